@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace quizzle {
+
+// Message boxes with a text, an icon, OK or Yes/No buttons and a title; an empty title
+// means the application's title. Tests answer them through a scripted implementation.
+class MessageBoxes
+{
+public:
+    enum class Icon { Information, Question, Warning, Critical };
+    enum class Buttons { Ok, YesNo };
+    enum class Answer { Ok, Yes, No };
+
+    virtual ~MessageBoxes() = default;
+    virtual Answer show(QWidget* parent, const QString& text, Icon icon, Buttons buttons,
+                        const QString& title = QString()) = 0;
+    // Asks where to save a file; an empty result means the user cancelled.
+    virtual QString saveFileName(QWidget* parent, const QString& caption,
+                                 const QString& suggestedName, const QString& filter) = 0;
+};
+
+} // namespace quizzle

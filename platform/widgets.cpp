@@ -1,0 +1,135 @@
+#include "platform/widgets.h"
+
+#include <QAccessibleWidget>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace quizzle {
+
+namespace {
+// Screen readers should meet a picture as a graphic with the name of what it shows.
+QAccessibleInterface* pictureAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("quizzle::Picture") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    return nullptr;
+}
+} // namespace
+
+Picture::Picture(QWidget* parent) : QWidget(parent)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(pictureAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+void Picture::setPicture(const QIcon& icon, const QString& accessibleName)
+{
+    m_icon = icon;
+    setAccessibleName(accessibleName);
+    update();
+}
+
+void Picture::clearPicture()
+{
+    if (m_icon.isNull())
+        return;
+    m_icon = QIcon();
+    setAccessibleName(QString());
+    update();
+}
+
+void Picture::paintEvent(QPaintEvent*)
+{
+    if (m_icon.isNull())
+        return;
+    QPainter painter(this);
+    m_icon.paint(&painter, rect(), Qt::AlignCenter);
+}
+
+PictureButton::PictureButton(QWidget* parent) : QAbstractButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void PictureButton::setBorderStyle(int style)
+{
+    if (style == m_borderStyle)
+        return;
+    m_borderStyle = style;
+    update();
+}
+
+QSize PictureButton::sizeHint() const { return iconSize(); }
+
+void PictureButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect inner = rect().adjusted(1, 1, -1, -1);
+    icon().paint(&painter, isDown() ? inner.translated(1, 1) : inner, Qt::AlignCenter);
+    if (m_borderStyle == 1) {
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void PictureButton::mouseMoveEvent(QMouseEvent* event)
+{
+    Q_EMIT hovered();
+    QAbstractButton::mouseMoveEvent(event);
+}
+
+TextButton::TextButton(const QString& text, QWidget* parent) : QAbstractButton(parent)
+{
+    setText(text);
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void TextButton::setAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment;
+    update();
+}
+
+QSize TextButton::sizeHint() const { return fontMetrics().size(Qt::TextShowMnemonic, text()); }
+
+void TextButton::paintEvent(QPaintEvent*)
+{
+    if (text().isEmpty())
+        return;
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(rect(), int(m_alignment) | Qt::TextWordWrap, text());
+}
+
+void TextButton::mouseMoveEvent(QMouseEvent* event)
+{
+    Q_EMIT hovered();
+    QAbstractButton::mouseMoveEvent(event);
+}
+
+bool setPointSizeIfChanged(QWidget* widget, double points)
+{
+    if (widget->font().pointSizeF() == points)
+        return false;
+    QFont font = widget->font();
+    font.setPointSizeF(points);
+    widget->setFont(font);
+    return true;
+}
+
+bool setBorderIfChanged(PictureButton* button, int style)
+{
+    if (button->borderStyle() == style)
+        return false;
+    button->setBorderStyle(style);
+    return true;
+}
+
+} // namespace quizzle

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QIcon>
+#include <QWidget>
+
+namespace quizzle {
+
+// A picture control: shows one picture, or nothing once cleared. Screen readers get
+// the name of what it shows ("7", "plus", "equals").
+class Picture : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Picture(QWidget* parent = nullptr);
+    void setPicture(const QIcon& icon, const QString& accessibleName);
+    void clearPicture();
+    bool hasPicture() const { return !m_icon.isNull(); }
+    const QIcon& picture() const { return m_icon; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QIcon m_icon;
+};
+
+// A picture that acts as a button: it paints its picture and, with border style 1, a
+// single-line border. It takes no keyboard focus; mouse moves over it emit hovered().
+class PictureButton : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    explicit PictureButton(QWidget* parent = nullptr);
+    // 0: no border, 1: single-line border.
+    int borderStyle() const { return m_borderStyle; }
+    void setBorderStyle(int style);
+    void setPicture(const QIcon& icon) { setIcon(icon); }
+    QSize sizeHint() const override;
+
+Q_SIGNALS:
+    void hovered();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    int m_borderStyle = 0;
+};
+
+// A label that acts as a button (Setup, Report, Print Sheets, the "X" close mark, the
+// About hot spot): painted as plain text, pressable by assistive tools, no focus.
+class TextButton : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    explicit TextButton(const QString& text, QWidget* parent = nullptr);
+    void setAlignment(Qt::Alignment alignment);
+    QSize sizeHint() const override;
+
+Q_SIGNALS:
+    void hovered();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    Qt::Alignment m_alignment = Qt::AlignCenter;
+};
+
+// Sets a widget's font point size only when it differs; true when it wrote.
+bool setPointSizeIfChanged(QWidget* widget, double points);
+// Sets a picture button's border style only when it differs; true when it wrote.
+bool setBorderIfChanged(PictureButton* button, int style);
+
+} // namespace quizzle
