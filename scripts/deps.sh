@@ -5,7 +5,7 @@ set -euo pipefail
 
 build_pkgs=(cmake g++ make qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev
             fonts-liberation)
-test_pkgs=(cups printer-driver-cups-pdf poppler-utils xvfb xauth)
+test_pkgs=(cups printer-driver-cups-pdf poppler-utils xvfb xauth desktop-file-utils appstream)
 
 want=("${build_pkgs[@]}")
 if [[ "${1:-build}" == test ]]; then
