@@ -22,10 +22,12 @@ inline constexpr qint16 kPictureCount = 25;
 
 // Picture numbers of an operand's digit cells, index 0 the units digit: 105 gives
 // {5, 10, 1}, 60 gives {10, 6}, 7 gives {7}. At most three cells; an operand outside
-// 0 to 999 shows its last three digits (the generator never makes one).
+// 0 to 999 shows the last three digits of its magnitude in all three cells (the
+// generator never makes one).
 QList<qint16> operandPictures(qint32 number);
 
-// Picture number of a typed answer digit: '1' to '9' give 11 to 19, '0' gives 20.
+// Picture number of a typed answer digit, given as its value 0 to 9 or its character
+// '0' to '9': 1 to 9 give 11 to 19, 0 gives 20; anything else gives 0 (no picture).
 qint16 answerPicture(int digit);
 
 // Where each picture of the row goes. Cell lists are indexed like the pictures, index 0
