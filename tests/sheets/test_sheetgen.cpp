@@ -1,0 +1,271 @@
+#include "app/module1.h"
+#include "platform/random.h"
+#include "sheets/sheetgen.h"
+
+#include <QSet>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace quizzle;
+
+namespace {
+
+Module1 defaultRanges()
+{
+    Module1 m;
+    m.AddLow = 5, m.AddHigh = 25;
+    m.MinusLow = 2, m.MinusHigh = 30;
+    m.MultiLow = 3, m.MultiHigh = 12;
+    m.DivLow = 2, m.DivHigh = 32;
+    return m;
+}
+
+} // namespace
+
+class TestSheetGen : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void rPadRightAlignsInFiveCharacters_data();
+    void rPadRightAlignsInFiveCharacters();
+    void sheetsFollowTheirOperationsRule_data();
+    void sheetsFollowTheirOperationsRule();
+    void divisionWithTheDefaultRangeStaysInItsBounds();
+    void divisionRangesWithoutAProblemStillFillTheSheet_data();
+    void divisionRangesWithoutAProblemStillFillTheSheet();
+    void equalDrawsGiveAZeroDifference();
+    void getProbsReplacesEveryRecord();
+    void unknownOperationLeavesTheFields();
+    void recordsReadBack_data();
+    void recordsReadBack();
+    void sheetNumbers_data();
+    void sheetNumbers();
+
+private:
+    MixingRandom m_random{20261205};
+    FixedClock m_clock{36000.5};
+};
+
+void TestSheetGen::rPadRightAlignsInFiveCharacters_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("padded");
+    QTest::newRow("one digit") << 7 << "    7";
+    QTest::newRow("two digits") << 42 << "   42";
+    QTest::newRow("four digits") << 1998 << " 1998";
+    QTest::newRow("zero is blank") << 0 << "     ";
+    QTest::newRow("five digits") << 12345 << "12345";
+    QTest::newRow("negative") << -7 << "   -7";
+    // Wider than the field: every digit kept, no blanks.
+    QTest::newRow("six digits") << 998001 << "998001";
+    QTest::newRow("negative five digits") << -12345 << "-12345";
+}
+
+void TestSheetGen::rPadRightAlignsInFiveCharacters()
+{
+    QFETCH(int, number);
+    QFETCH(QString, padded);
+    QCOMPARE(rPad(number), padded);
+}
+
+void TestSheetGen::sheetsFollowTheirOperationsRule_data()
+{
+    QTest::addColumn<int>("oper");
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<int>("low");
+    QTest::addColumn<int>("high");
+    QTest::newRow("addition") << 0 << "+" << 5 << 25;
+    QTest::newRow("subtraction") << 1 << "-" << 2 << 30;
+    QTest::newRow("multiplication") << 2 << "x" << 3 << 12;
+    QTest::newRow("multiplication, widest range") << 2 << "x" << 990 << 999;
+    QTest::newRow("addition, zero allowed") << 0 << "+" << 0 << 3;
+}
+
+void TestSheetGen::sheetsFollowTheirOperationsRule()
+{
+    QFETCH(int, oper);
+    QFETCH(QString, sign);
+    QFETCH(int, low);
+    QFETCH(int, high);
+    Module1 m = defaultRanges();
+    m.AddLow = m.MinusLow = m.MultiLow = qint16(low);
+    m.AddHigh = m.MinusHigh = m.MultiHigh = qint16(high);
+    PracticeSheet sheet;
+    sheet.SheetOper = qint16(oper);
+    bool sawUnequal = false;
+    for (int round = 0; round < 20; ++round) {
+        GetProbs(sheet, {m, m_random, m_clock});
+        QCOMPARE(sheet.SheetSign, sign);
+        for (const QString& record : sheet.Probs) {
+            const QStringList parts = record.split(u',');
+            QCOMPARE(parts.size(), 3);
+            const int left = parts[0].toInt();
+            const int right = parts[1].toInt();
+            const int answer = parts[2].toInt();
+            QCOMPARE(sheetRecord(left, right, answer), record);
+            QVERIFY2(left >= right, qPrintable(record));
+            QVERIFY2(right >= low && left <= high, qPrintable(record));
+            sawUnequal = sawUnequal || left != right;
+            switch (oper) {
+            case Addition:
+                QCOMPARE(answer, left + right);
+                break;
+            case Subtraction:
+                QCOMPARE(answer, left - right);
+                break;
+            case Multiplication:
+                QCOMPARE(answer, left * right);
+                break;
+            }
+        }
+    }
+    QVERIFY(sawUnequal);
+}
+
+void TestSheetGen::divisionWithTheDefaultRangeStaysInItsBounds()
+{
+    const Module1 m = defaultRanges();
+    PracticeSheet sheet;
+    sheet.SheetOper = Division;
+    QSet<int> divisors;
+    for (int round = 0; round < 40; ++round) {
+        GetProbs(sheet, {m, m_random, m_clock});
+        QCOMPARE(sheet.SheetSign, QStringLiteral("\u00F7"));
+        for (const QString& record : sheet.Probs) {
+            const SheetRecord r = parseSheetRecord(record);
+            QVERIFY2(r.right >= 2 && r.right <= 11, qPrintable(record));
+            QVERIFY2(r.answer >= 2 && r.answer <= 16, qPrintable(record));
+            QVERIFY2(r.left <= 32, qPrintable(record));
+            QCOMPARE(r.left, r.answer * r.right);
+            divisors.insert(r.right);
+        }
+    }
+    QVERIFY(divisors.size() > 5);
+}
+
+void TestSheetGen::divisionRangesWithoutAProblemStillFillTheSheet_data()
+{
+    QTest::addColumn<int>("low");
+    QTest::addColumn<int>("high");
+    QTest::newRow("low above half of high") << 10 << 12;
+    QTest::newRow("no quotient for most divisors") << 10 << 30;
+    QTest::newRow("tiny range") << 1 << 1;
+    QTest::newRow("zero range") << 0 << 0;
+}
+
+void TestSheetGen::divisionRangesWithoutAProblemStillFillTheSheet()
+{
+    QFETCH(int, low);
+    QFETCH(int, high);
+    Module1 m = defaultRanges();
+    m.DivLow = qint16(low);
+    m.DivHigh = qint16(high);
+    PracticeSheet sheet;
+    sheet.SheetOper = Division;
+    GetProbs(sheet, {m, m_random, m_clock});
+    for (const QString& record : sheet.Probs) {
+        const SheetRecord r = parseSheetRecord(record);
+        QVERIFY2(r.right != 0, qPrintable(record));
+        QCOMPARE(r.left, r.answer * r.right);
+    }
+}
+
+void TestSheetGen::equalDrawsGiveAZeroDifference()
+{
+    Module1 m = defaultRanges();
+    m.MinusLow = m.MinusHigh = 5;
+    PracticeSheet sheet;
+    sheet.SheetOper = Subtraction;
+    GetProbs(sheet, {m, m_random, m_clock});
+    for (const QString& record : sheet.Probs)
+        QCOMPARE(record, QStringLiteral("5,5,0"));
+}
+
+void TestSheetGen::getProbsReplacesEveryRecord()
+{
+    const Module1 m = defaultRanges();
+    PracticeSheet sheet;
+    sheet.SheetOper = Multiplication;
+    sheet.Probs.fill(QStringLiteral("left over"));
+    GetProbs(sheet, {m, m_random, m_clock});
+    const auto first = sheet.Probs;
+    QVERIFY(std::find(first.begin(), first.end(), QStringLiteral("left over")) == first.end());
+    sheet.SheetOper = Addition;
+    GetProbs(sheet, {m, m_random, m_clock});
+    for (int i = 0; i < kSheetProblems; ++i) {
+        const SheetRecord r = parseSheetRecord(sheet.Probs[i]);
+        QCOMPARE(r.answer, r.left + r.right);
+    }
+    QVERIFY(sheet.Probs != first);
+}
+
+void TestSheetGen::unknownOperationLeavesTheFields()
+{
+    const Module1 m = defaultRanges();
+    PracticeSheet sheet;
+    sheet.SheetOper = 4;
+    sheet.SheetLeft = 1, sheet.SheetRight = 2, sheet.SheetAnswer = 3;
+    sheet.SheetSign = QStringLiteral("?");
+    CreateExpr(sheet, {m, m_random, m_clock});
+    QCOMPARE(sheet.SheetLeft, 1);
+    QCOMPARE(sheet.SheetRight, 2);
+    QCOMPARE(sheet.SheetAnswer, 3);
+    QCOMPARE(sheet.SheetSign, QStringLiteral("?"));
+}
+
+void TestSheetGen::recordsReadBack_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("plain") << "17,9,26" << 17 << 9 << 26;
+    QTest::newRow("six digits") << "999,999,998001" << 999 << 999 << 998001;
+    QTest::newRow("empty, before the first sheet") << "" << 0 << 0 << 0;
+    QTest::newRow("two fields") << "17,9" << 0 << 0 << 0;
+    QTest::newRow("not numbers") << "a,b,c" << 0 << 0 << 0;
+}
+
+void TestSheetGen::recordsReadBack()
+{
+    QFETCH(QString, record);
+    QFETCH(int, left);
+    QFETCH(int, right);
+    QFETCH(int, answer);
+    const SheetRecord r = parseSheetRecord(record);
+    QCOMPARE(r.left, left);
+    QCOMPARE(r.right, right);
+    QCOMPARE(r.answer, answer);
+}
+
+void TestSheetGen::sheetNumbers_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("usable");
+    QTest::addColumn<int>("number");
+    QTest::newRow("default") << "100" << true << 100;
+    QTest::newRow("blanks around") << " 250 " << true << 250;
+    QTest::newRow("beyond 16 bits") << "70000" << true << 70000;
+    QTest::newRow("last with a successor") << "2147483646" << true << 2147483646;
+    QTest::newRow("no successor") << "2147483647" << false << 0;
+    QTest::newRow("beyond 32 bits") << "99999999999" << false << 0;
+    QTest::newRow("empty") << "" << false << 0;
+    QTest::newRow("text") << "abc" << false << 0;
+    QTest::newRow("fraction") << "101.5" << false << 0;
+    QTest::newRow("exponent") << "1e3" << false << 0;
+}
+
+void TestSheetGen::sheetNumbers()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, usable);
+    QFETCH(int, number);
+    const auto parsed = parseSheetNo(stored);
+    QCOMPARE(parsed.has_value(), usable);
+    if (usable)
+        QCOMPARE(*parsed, number);
+}
+
+QTEST_GUILESS_MAIN(TestSheetGen)
+#include "test_sheetgen.moc"
