@@ -173,10 +173,9 @@ QFont QtPrinter::currentFont() const
 
 double QtPrinter::tabWidth(const QFontMetricsF& metrics) const
 {
-    double column = metrics.averageCharWidth();
-    if (column <= 0)
-        column = metrics.horizontalAdvance(u'0');
-    return std::max(1.0, kTabColumns * column);
+    // A digit's advance rather than the font's average width: in a fixed-pitch face it is
+    // exactly one column, so eight characters end on a stop and not just short of it.
+    return std::max(1.0, kTabColumns * metrics.horizontalAdvance(u'0'));
 }
 
 double QtPrinter::lineAdvance(QStringView line, const QFontMetricsF& metrics) const
@@ -226,7 +225,7 @@ void QtPrinter::print(const QString& text)
     m_y = y + metrics.lineSpacing();
 }
 
-// Lays one line out from x: tabs jump to the next stop of eight average characters
+// Lays one line out from x: tabs jump to the next stop of eight characters
 // from the left edge, and whatever would run past the right edge goes on in a new line,
 // broken after a blank where one is at hand.
 void QtPrinter::printLine(QStringView line, const QFontMetricsF& metrics, double& x, double& y)
