@@ -1,9 +1,100 @@
 #include "about/frmabout.h"
 
+#include "platform/pictures.h"
+#include "platform/twips.h"
+#include "platform/widgets.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
 namespace quizzle {
 
-frmAbout::frmAbout(const Version&, QWidget* owner) : QDialog(owner) {}
+namespace {
+constexpr int kWidth = 6240;
+constexpr int kHeight = 1815;
+constexpr int kLogoLeft = 240, kLogoTop = 240, kLogoSize = 960;
+constexpr int kTextLeft = 1440, kTextWidth = 4560;
+constexpr int kVersionTop = 210, kVersionHeight = 300;
+constexpr int kDisclaimerTop = 570, kDisclaimerHeight = 600;
+constexpr int kCloseLeft = 4800, kCloseTop = 1290, kCloseWidth = 1200, kCloseHeight = 375;
+constexpr double kPoints = 8.25;
 
-QString aboutVersionText(const Version&) { return {}; }
+QFont aboutFont(bool bold)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(kPoints);
+    font.setBold(bold);
+    return font;
+}
+} // namespace
+
+QString aboutVersionText(const Version& version)
+{
+    const QString dot = QStringLiteral(" . ");
+    return QStringLiteral("Version ") + QString::number(version.major) + dot +
+           QString::number(version.minor) + dot + QString::number(version.revision);
+}
+
+frmAbout::frmAbout(const Version& version, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      m_version(version)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("About Quizzle\u00AE"));
+    setFont(aboutFont(false));
+    setFixedSize(pxSize(kWidth, kHeight));
+
+    auto* logo = new Picture(this);
+    logo->setObjectName(QStringLiteral("imgLogo"));
+    logo->setPicture(pictures(QStringLiteral("quizzle")), QStringLiteral("Quizzle"));
+    logo->setGeometry(pxRect(kLogoLeft, kLogoTop, kLogoSize, kLogoSize));
+
+    lblVersion = new QLabel(QStringLiteral("version"), this);
+    lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    lblVersion->setFont(aboutFont(true));
+    lblVersion->setGeometry(pxRect(kTextLeft, kVersionTop, kTextWidth, kVersionHeight));
+
+    auto* disclaimer = new QLabel(
+        QStringLiteral("Quizzle is practice software for pupils and teachers. It is provided "
+                       "as is, without warranty of any kind."),
+        this);
+    disclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
+    disclaimer->setWordWrap(true);
+    disclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    disclaimer->setGeometry(pxRect(kTextLeft, kDisclaimerTop, kTextWidth, kDisclaimerHeight));
+
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setDefault(true);
+    cmdClose->setGeometry(pxRect(kCloseLeft, kCloseTop, kCloseWidth, kCloseHeight));
+    connect(cmdClose, &QPushButton::clicked, this, &frmAbout::cmdClose_Click);
+
+    Form_Load();
+}
+
+void frmAbout::Form_Load()
+{
+    lblVersion->setText(aboutVersionText(m_version));
+}
+
+void frmAbout::cmdClose_Click()
+{
+    close();
+}
+
+void frmAbout::showEvent(QShowEvent* event)
+{
+    // Centred on the screen, as the main window is, rather than over a corner of it.
+    if (const QScreen* screen =
+            parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    QDialog::showEvent(event);
+}
 
 } // namespace quizzle
