@@ -22,8 +22,8 @@ constexpr int kHashBytes = 32;
 constexpr int kMaxIterations = 1000000;
 
 // The record of the default password that the installation documentation gives.
-constexpr char kDefaultRecord[] = "pbkdf2-sha256$25000$w4H66Q8qJaqPXZK6EKI8tA==$"
-                                  "zQ2VOsodgGqaPUeAoX+a+MQWeAzTFXNotOecFPMiZ3o=";
+constexpr char kDefaultRecord[] = "pbkdf2-sha256$20000$X+XFd86yetImM5fquHUr8Q==$"
+                                  "tU1E3fKI0XPV0OceChibANSgq4E1Zs2KWe0bq97vc3c=";
 
 struct Record
 {
@@ -89,12 +89,14 @@ QByteArray pbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int 
         mac.addData(index, sizeof index);
         QByteArray u = mac.result();
         QByteArray t = u;
+        char* sum = t.data();
         for (int i = 1; i < iterations; ++i) {
             mac.reset();
             mac.addData(u);
             u = mac.result();
+            const char* next = u.constData();
             for (qsizetype j = 0; j < t.size(); ++j)
-                t[j] = char(t[j] ^ u[j]);
+                sum[j] = char(sum[j] ^ next[j]);
         }
         derived += t;
     }

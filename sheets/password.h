@@ -15,10 +15,10 @@ struct Module1;
 inline constexpr char kPwordHashKey[] = "PwordHash";
 
 // The password window checks the text on every keystroke, so one check has to stay
-// within a few tens of milliseconds on a modest machine (about 40 ms at the time of
+// within a few tens of milliseconds on a modest machine (about 30 ms at the time of
 // writing with Qt's own SHA-256). Records carry their own count, so raising it later
 // leaves stored passwords working.
-inline constexpr int kPasswordIterations = 25000;
+inline constexpr int kPasswordIterations = 20000;
 
 QByteArray pbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int iterations,
                         int length);
