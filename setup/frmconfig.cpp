@@ -1,11 +1,325 @@
 #include "setup/frmconfig.h"
 
+#include "app/module1.h"
+#include "platform/messages.h"
+#include "platform/pictures.h"
+#include "platform/settings.h"
+#include "platform/twips.h"
+#include "platform/widgets.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+
+#include <algorithm>
+#include <optional>
+
 namespace quizzle {
+
+namespace {
+
+// Each box's setting and global, in tab order (the order of RangeTexts).
+struct RangeBox
+{
+    const char16_t* name;
+    const SettingKey* key;
+    qint16 Module1::*global;
+};
+
+const std::array<RangeBox, kRangeBoxCount> kRangeBoxes{{
+    {u"txtLP", &kAddLow, &Module1::AddLow},
+    {u"txtHP", &kAddHigh, &Module1::AddHigh},
+    {u"txtLM", &kMinusLow, &Module1::MinusLow},
+    {u"txtHM", &kMinusHigh, &Module1::MinusHigh},
+    {u"txtLT", &kMultiLow, &Module1::MultiLow},
+    {u"txtHT", &kMultiHigh, &Module1::MultiHigh},
+    {u"txtLD", &kDivLow, &Module1::DivLow},
+    {u"txtHD", &kDivHigh, &Module1::DivHigh},
+}};
+
+constexpr qint16 kOperations = 4;
+const std::array<const char16_t*, kOperations> kSignNames{u"plus", u"minus", u"times",
+                                                          u"divided by"};
+constexpr int kOperationPictureZero = 21;
+
+constexpr qint16 kBackspace = 8;
+constexpr qint16 kEnter = 13;
+constexpr int kMaxBoxChars = 3;
+
+// Geometry, in twips of the window or of the group a control sits in.
+constexpr int kMarginLeft = 240;
+constexpr int kTextWidth = 7500;
+constexpr int kLabel3Top = 150, kLabel3Height = 285;
+constexpr int kConfigTop = 480, kConfigHeight = 255;
+constexpr int kGroupLeft[] = {240, 4245};
+constexpr int kGroupTop[] = {840, 2295};
+constexpr int kGroupWidth = 3735, kGroupHeight = 1335;
+constexpr int kImgLeft = 150, kImgTop = 450, kImgSize = 480;
+constexpr int kLowLeft = 780, kHighLeft = 2250;
+constexpr int kCaptionTop = 330, kCaptionWidth = 1440, kCaptionHeight = 255;
+constexpr int kBoxTop = 630, kBoxWidth = 735, kBoxHeight = 315;
+constexpr int kPraiseTop = 3780, kPraiseWidth = 4935, kPraiseHeight = 285;
+constexpr int kLabel2Top = 4170, kLabel2Width = 6600, kLabel2Height = 600;
+constexpr int kSaveLeft = 7170, kSaveTop = 3990, kSaveSize = 735;
+
+constexpr double kPlainPoints = 8.25;
+constexpr double kHeadingPoints = 9.75;
+
+QFont windowFont(double points, bool bold)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// The character a key press types, or nothing for keys that type none (arrows, Delete,
+// Tab, Esc) and for shortcuts such as copy and paste, whose text the box's validator
+// vets instead.
+std::optional<qint16> typedCharacter(const QKeyEvent& key)
+{
+    switch (key.key()) {
+    case Qt::Key_Backspace:
+        return kBackspace;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return kEnter;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+    case Qt::Key_Delete:
+        return std::nullopt;
+    default:
+        break;
+    }
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return std::nullopt;
+    const QString text = key.text();
+    if (text.isEmpty() || !text.at(0).isPrint())
+        return std::nullopt;
+    return qint16(text.at(0).unicode());
+}
+
+const QString kSaveToolTip = QStringLiteral("Save and close");
+const QString kSaveName = QStringLiteral("Save");
+const QString kStoreFailed =
+    QStringLiteral("Your changes could not be saved, because the settings cannot be written. "
+                   "Please make sure your settings file can be written, then click Save again.");
+
+} // namespace
 
 frmConfig::frmConfig(Module1& shared, const Platform& platform, QWidget* owner)
     : FrameWindow(QStringLiteral("frmConfig"), QStringLiteral(" Close "), owner), m_shared(shared),
       m_platform(platform)
 {
+    setWindowTitle(QLatin1String(kAppTitle));
+    setFont(windowFont(kPlainPoints, false));
+    setBackground(pictures(QStringLiteral("background")));
+
+    auto* label3 = new QLabel(QStringLiteral("-- Configuration options --"), this);
+    label3->setObjectName(QStringLiteral("Label3"));
+    label3->setFont(windowFont(kHeadingPoints, true));
+    label3->setAlignment(Qt::AlignCenter);
+    label3->setGeometry(pxRect(kMarginLeft, kLabel3Top, kTextWidth, kLabel3Height));
+
+    auto* lblConfig = new QLabel(
+        QStringLiteral("Set up the range of Numbers to be used for each operation (1-999)"), this);
+    lblConfig->setObjectName(QStringLiteral("lblConfig"));
+    lblConfig->setAlignment(Qt::AlignCenter);
+    lblConfig->setGeometry(pxRect(kMarginLeft, kConfigTop, kTextWidth, kConfigHeight));
+
+    const auto validator =
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), this);
+    for (qint16 oper = 0; oper < kOperations; ++oper) {
+        auto* group = new QGroupBox(operationName(oper) + QStringLiteral(" range"), this);
+        group->setFont(windowFont(kPlainPoints, true));
+        group->setGeometry(
+            pxRect(kGroupLeft[oper % 2], kGroupTop[oper / 2], kGroupWidth, kGroupHeight));
+
+        auto* img = new Picture(group);
+        img->setObjectName(QStringLiteral("img_%1").arg(oper));
+        img->setPicture(pictures(QStringLiteral("num%1").arg(kOperationPictureZero + oper)),
+                        QString::fromUtf16(kSignNames[oper]));
+        img->setGeometry(pxRect(kImgLeft, kImgTop, kImgSize, kImgSize));
+
+        for (const bool high : {false, true}) {
+            const int index = high ? highBox(oper) : lowBox(oper);
+            const int left = high ? kHighLeft : kLowLeft;
+            auto* caption = new QLabel(
+                high ? QStringLiteral("Highest number") : QStringLiteral("Lowest number"), group);
+            caption->setFont(windowFont(kPlainPoints, false));
+            caption->setGeometry(pxRect(left, kCaptionTop, kCaptionWidth, kCaptionHeight));
+
+            auto* box = new QLineEdit(group);
+            box->setObjectName(QString::fromUtf16(kRangeBoxes[index].name));
+            box->setFont(windowFont(kPlainPoints, false));
+            box->setMaxLength(kMaxBoxChars);
+            box->setValidator(validator);
+            box->setAccessibleName(operationName(oper) + (high ? QStringLiteral(" highest number")
+                                                               : QStringLiteral(" lowest number")));
+            box->setGeometry(pxRect(left, kBoxTop, kBoxWidth, kBoxHeight));
+            box->installEventFilter(this);
+            caption->setBuddy(box);
+            m_boxes[index] = box;
+        }
+    }
+
+    m_chkPraise = new QCheckBox(QStringLiteral("Use praise after each correct answer"), this);
+    m_chkPraise->setObjectName(QStringLiteral("chkPraise"));
+    m_chkPraise->setGeometry(pxRect(kMarginLeft, kPraiseTop, kPraiseWidth, kPraiseHeight));
+
+    for (int i = 0; i + 1 < kRangeBoxCount; ++i)
+        setTabOrder(m_boxes[i], m_boxes[i + 1]);
+    setTabOrder(m_boxes.back(), m_chkPraise);
+
+    auto* label2 = new QLabel(QStringLiteral("Click the Save button (disk icon ->) to save your "
+                                             "changes, otherwise click the X button on the "
+                                             "upper-right corner to cancel."),
+                              this);
+    label2->setObjectName(QStringLiteral("Label2"));
+    label2->setWordWrap(true);
+    label2->setGeometry(pxRect(kMarginLeft, kLabel2Top, kLabel2Width, kLabel2Height));
+
+    const auto saveButton = [this](const QString& name, const QString& picture) {
+        auto* button = new PictureButton(this);
+        button->setObjectName(name);
+        button->setPicture(pictures(picture));
+        button->setToolTip(kSaveToolTip);
+        button->setAccessibleName(kSaveName);
+        button->setGeometry(pxRect(kSaveLeft, kSaveTop, kSaveSize, kSaveSize));
+        button->setIconSize(button->size());
+        return button;
+    };
+    m_imgSave = saveButton(QStringLiteral("imgSave"), QStringLiteral("btn_save"));
+    m_imgSave2 = saveButton(QStringLiteral("imgSave2"), QStringLiteral("btn_save_hover"));
+    m_imgSave2->hide();
+    connect(m_imgSave, &PictureButton::hovered, this, &frmConfig::imgSave_MouseMove);
+    connect(m_imgSave2, &PictureButton::clicked, this, &frmConfig::imgSave2_Click);
+    // The mouse never reaches the resting picture (it swaps under the pointer), but a
+    // screen reader or other assistive tool presses the one that is showing.
+    connect(m_imgSave, &PictureButton::clicked, this, &frmConfig::imgSave2_Click);
+
+    // A move over a button must not go on to the face behind it, whose hook would undo
+    // the button's hover look straight away.
+    for (QWidget* button : {static_cast<QWidget*>(m_imgSave), static_cast<QWidget*>(m_imgSave2),
+                            static_cast<QWidget*>(exitLabel())})
+        button->setAttribute(Qt::WA_NoMousePropagation);
+    exitLabel()->raise();
+    Form_Load();
+}
+
+void frmConfig::Form_Load()
+{
+    for (int i = 0; i < kRangeBoxCount; ++i)
+        m_boxes[i]->setText(QString::number(m_shared.*kRangeBoxes[i].global));
+    m_chkPraise->setChecked(m_shared.UsePraise == 1);
+    m_boxes.front()->setFocus();
+}
+
+qint16 frmConfig::ValidKey(qint16 kAsc)
+{
+    if (kAsc >= u'0' && kAsc <= u'9')
+        return kAsc;
+    if (kAsc == kBackspace)
+        return kAsc;
+    if (kAsc == kEnter) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+        QCoreApplication::sendEvent(this, &tab);
+        return kAsc;
+    }
+    return 0;
+}
+
+bool frmConfig::eventFilter(QObject* watched, QEvent* event)
+{
+    // The key-press handler every range box shares: the typed character is replaced by
+    // ValidKey of it, and a 0 drops the key.
+    if (event->type() == QEvent::KeyPress &&
+        std::find(m_boxes.begin(), m_boxes.end(), watched) != m_boxes.end()) {
+        const std::optional<qint16> typed = typedCharacter(*static_cast<QKeyEvent*>(event));
+        if (typed && ValidKey(*typed) == 0)
+            return true;
+    }
+    return FrameWindow::eventFilter(watched, event);
+}
+
+void frmConfig::imgSave_MouseMove()
+{
+    m_imgSave->setVisible(false);
+    m_imgSave2->setVisible(true);
+}
+
+void frmConfig::faceMouseMove()
+{
+    FrameWindow::faceMouseMove();
+    m_imgSave->setVisible(true);
+    m_imgSave2->setVisible(false);
+}
+
+void frmConfig::imgSave2_Click()
+{
+    RangeTexts texts;
+    for (int i = 0; i < kRangeBoxCount; ++i)
+        texts[i] = m_boxes[i]->text();
+
+    const RangeCheck check = checkRanges(texts);
+    for (int i = 0; i < kRangeBoxCount; ++i) {
+        if (m_boxes[i]->text() != check.texts[i])
+            m_boxes[i]->setText(check.texts[i]);
+    }
+    if (const std::optional<RangeMessage> message = rangeMessage(check.problem)) {
+        m_platform.messages.show(this, message->text, message->icon, message->buttons,
+                                 message->title);
+        return;
+    }
+
+    if (!storeSettings(check.texts, m_chkPraise->isChecked() ? 1 : 0)) {
+        m_platform.messages.show(this, kStoreFailed, MessageBoxes::Icon::Warning,
+                                 MessageBoxes::Buttons::Ok);
+        return;
+    }
+    accept();
+}
+
+bool frmConfig::storeSettings(const RangeTexts& texts, qint16 praise)
+{
+    struct Write
+    {
+        const SettingKey* key;
+        QString text;
+        QString old;
+    };
+    std::array<Write, kRangeBoxCount + 1> writes;
+    for (int i = 0; i < kRangeBoxCount; ++i)
+        writes[i] = {kRangeBoxes[i].key, texts[i], {}};
+    writes.back() = {&kPraise, QString::number(praise), {}};
+
+    SettingsStore& store = m_platform.settings;
+    // A missing key reads as its default, which loads to the same value as leaving it out.
+    for (Write& w : writes)
+        w.old = store.read(QLatin1String(w.key->key), QString::number(w.key->defaultValue));
+
+    for (auto failed = writes.begin(); failed != writes.end(); ++failed) {
+        if (store.write(QLatin1String(failed->key->key), failed->text))
+            continue;
+        // Put back what was there, the failed key too: the store may keep the refused
+        // value in memory. Should that fail as well, the globals follow the store.
+        bool restored = true;
+        for (auto w = writes.begin(); w != std::next(failed); ++w)
+            restored = store.write(QLatin1String(w->key->key), w->old) && restored;
+        if (!restored)
+            loadSettings(m_shared, store);
+        return false;
+    }
+
+    for (int i = 0; i < kRangeBoxCount; ++i)
+        m_shared.*kRangeBoxes[i].global = rangeBound(texts[i]);
+    m_shared.UsePraise = praise;
+    return true;
 }
 
 } // namespace quizzle
