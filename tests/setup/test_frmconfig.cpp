@@ -183,7 +183,9 @@ private Q_SLOTS:
     void enterMovesDownTheTabOrder();
     void onlyDigitsAreTyped_data();
     void onlyDigitsAreTyped();
+    void editingKeysStillWork();
     void pasteAndDropLetOnlyDigitsIn();
+    void closeDiscardsTheEdits_data();
     void closeDiscardsTheEdits();
     void saveButtonSwapsUnderThePointer();
     void unwritableStoreIsReported();
@@ -330,8 +332,11 @@ void TestFrmConfig::refusedSave()
     Fixture f;
     const Globals before = globals(f.shared);
     f.typeAll(boxes);
+    QStringList whileShown;
+    f.tp.messages.onShow = [&f, &whileShown](const Shown&) { whileShown = f.boxTexts(); };
     f.clickSave();
 
+    QCOMPARE(whileShown, after);
     QCOMPARE(f.tp.messages.shown.size(), 1);
     const Shown& shown = f.tp.messages.shown.front();
     QCOMPARE(shown.text, rangeMessage(problem)->text);
@@ -440,6 +445,20 @@ void TestFrmConfig::onlyDigitsAreTyped()
     QCOMPARE(f.box(QStringLiteral("txtHT"))->text(), shown);
 }
 
+void TestFrmConfig::editingKeysStillWork()
+{
+    Fixture f;
+    QLineEdit* box = f.box(QStringLiteral("txtLD"));
+    f.type(QStringLiteral("txtLD"), QStringLiteral("19"));
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, '3');
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClick(box, '2');
+    QCOMPARE(box->text(), QStringLiteral("213"));
+    QTest::keyClick(box, Qt::Key_Delete);
+    QCOMPARE(box->text(), QStringLiteral("23"));
+}
+
 void TestFrmConfig::pasteAndDropLetOnlyDigitsIn()
 {
     Fixture f;
@@ -469,13 +488,24 @@ void TestFrmConfig::pasteAndDropLetOnlyDigitsIn()
     QCOMPARE(drop(QStringLiteral("77")), QStringLiteral("77"));
 }
 
+void TestFrmConfig::closeDiscardsTheEdits_data()
+{
+    QTest::addColumn<bool>("byEsc");
+    QTest::newRow("X clicked") << false;
+    QTest::newRow("Esc pressed in a box") << true;
+}
+
 void TestFrmConfig::closeDiscardsTheEdits()
 {
+    QFETCH(bool, byEsc);
     Fixture f;
     const Globals before = globals(f.shared);
     f.typeAll(with({{0, "11"}, {1, "99"}, {7, "40"}}));
     f.praise()->setChecked(false);
-    QTest::mouseClick(f.control<TextButton>(QStringLiteral("lblExit")), Qt::LeftButton);
+    if (byEsc)
+        QTest::keyClick(f.box(QStringLiteral("txtHD")), Qt::Key_Escape);
+    else
+        QTest::mouseClick(f.control<TextButton>(QStringLiteral("lblExit")), Qt::LeftButton);
 
     QVERIFY(!f.window->isVisible());
     QCOMPARE(f.window->result(), int(QDialog::Rejected));
