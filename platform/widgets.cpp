@@ -81,6 +81,9 @@ void PictureButton::mouseMoveEvent(QMouseEvent* event)
 {
     Q_EMIT hovered();
     QAbstractButton::mouseMoveEvent(event);
+    // A move over a button is the button's own: it must not reach the window's face,
+    // whose handler would take the highlight away again at once.
+    event->accept();
 }
 
 TextButton::TextButton(const QString& text, QWidget* parent) : QAbstractButton(parent)
@@ -112,6 +115,7 @@ void TextButton::mouseMoveEvent(QMouseEvent* event)
 {
     Q_EMIT hovered();
     QAbstractButton::mouseMoveEvent(event);
+    event->accept();
 }
 
 bool setPointSizeIfChanged(QWidget* widget, double points)
