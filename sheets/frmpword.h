@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/platform.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace quizzle {
+
+struct Module1;
+
+// Shows a "#" for each character typed, as the password boxes do here.
+void maskWithHashes(QLineEdit* box);
+
+// "Password required to proceed": asks for the practice-sheet password. The right
+// password, in any case, is accepted as it is typed; OK then remembers it for the run and
+// stores whether to ask again. Cancel stores nothing.
+class frmPword : public QDialog
+{
+    Q_OBJECT
+public:
+    enum class State { Asking, Rejected, Accepted };
+
+    frmPword(Module1& shared, const Platform& platform, QWidget* owner);
+    State state() const { return m_state; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void txtPword_Change();
+    void txtPword_GotFocus();
+    void cmdOK_Click();
+    void cmdCancel_Click();
+
+    Module1& m_shared;
+    Platform m_platform;
+    QString m_record;
+    State m_state = State::Asking;
+    QLabel* m_label2;
+    QLineEdit* m_txtPword;
+    QLabel* m_lblYikes;
+    QCheckBox* m_chkNoPass;
+};
+
+// Sets a new practice-sheet password: asked twice, and the current one first unless it
+// was given in this run. Stored only as a salted hash.
+class frmNewPword : public QDialog
+{
+    Q_OBJECT
+public:
+    frmNewPword(Module1& shared, const Platform& platform, QWidget* owner);
+
+private:
+    void cmdOK_Click();
+    void complain(const QString& problem, QLineEdit* box);
+
+    Module1& m_shared;
+    Platform m_platform;
+    QLineEdit* m_txtOldPword = nullptr;
+    QLineEdit* m_txtNewPword;
+    QLineEdit* m_txtAgain;
+    QLabel* m_lblProblem;
+};
+
+} // namespace quizzle

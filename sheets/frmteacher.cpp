@@ -1,0 +1,370 @@
+#include "sheets/frmteacher.h"
+
+#include "app/module1.h"
+#include "platform/messages.h"
+#include "platform/pictures.h"
+#include "platform/printer.h"
+#include "platform/random.h"
+#include "platform/settings.h"
+#include "platform/twips.h"
+#include "platform/widgets.h"
+#include "sheets/frmpword.h"
+#include "sheets/sheetlayout.h"
+
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace quizzle {
+
+namespace {
+
+constexpr int kOperCount = 4;
+constexpr int kOperLeft = 480;
+constexpr int kOperStep = 870;
+constexpr int kOperTop = 1620;
+constexpr int kOperSize = 735;
+constexpr int kChkLeft = 4260;
+constexpr int kChkSize = 300;
+constexpr int kPrintLabelLeft = 4650;
+constexpr int kPrintLabelWidth = 3330;
+constexpr int kPrintLabelHeight = 435;
+constexpr int kOptionTops[] = {1620, 2130};
+constexpr int kTextLeft = 360;
+constexpr int kTextWidth = 7440;
+constexpr int kLineHeight = 255;
+constexpr double kHeadingPoints = 12;
+constexpr int kSelBorderPixels = 2;
+
+const QString kOperToolTips[kOperCount] = {
+    QStringLiteral(" Addition "), QStringLiteral(" Subtraction "),
+    QStringLiteral(" Multipication "), QStringLiteral(" Division ")};
+const QString kPrintCaptions[] = {
+    QStringLiteral("Print Practice sheet only (one page printed)"),
+    QStringLiteral("Print Practice sheet and Answer sheet (two pages printed)")};
+const QString kChkNames[] = {QStringLiteral("Practice sheet only"),
+                             QStringLiteral("Practice sheet and answer sheet")};
+const QString kLineBreak = QStringLiteral("\r\n");
+
+QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry,
+                 bool bold)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(geometry);
+    if (bold) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+    return label;
+}
+
+void setBold(QWidget* widget, bool bold)
+{
+    QFont font = widget->font();
+    if (font.bold() == bold)
+        return;
+    font.setBold(bold);
+    widget->setFont(font);
+}
+
+QString pageName(qint16 ansSheet)
+{
+    return ansSheet == 1 ? QStringLiteral("Answer Sheet") : QStringLiteral("Practice Sheet");
+}
+
+} // namespace
+
+frmTeacher::frmTeacher(Module1& shared, const Platform& platform, QWidget* owner)
+    : FrameWindow(QStringLiteral("frmTeacher"), QStringLiteral(" Close "), owner), m_shared(shared),
+      m_platform(platform)
+{
+    setWindowTitle(QStringLiteral("Print Practice Sheets"));
+    setBackground(pictures(QStringLiteral("background")));
+
+    auto* label3 =
+        addLabel(this, QStringLiteral("Label3"), QStringLiteral("Print Practice Sheets to printer"),
+                 pxRect(kTextLeft, 180, 6600, 360), true);
+    QFont headingFont = label3->font();
+    headingFont.setPointSizeF(kHeadingPoints);
+    label3->setFont(headingFont);
+    addLabel(this, QStringLiteral("lbl_1"),
+             QStringLiteral("Prints each page with 35 math problems formatted into 5 columns by "
+                            "7 rows, and can optionally include the Answer Sheet. Make sure your "
+                            "Printer is connected and ready to use, then follow these 3 steps -"),
+             pxRect(kTextLeft, 600, kTextWidth, 615), false);
+    addLabel(this, QStringLiteral("lbl_2"), QStringLiteral("1. Select an Operation -"),
+             pxRect(kTextLeft, 1320, 3480, kLineHeight), true);
+    addLabel(this, QStringLiteral("lbl_3"), QStringLiteral("2. Select ONE option -"),
+             pxRect(kChkLeft - 60, 1320, 3660, kLineHeight), true);
+    addLabel(this, QStringLiteral("lbl_4"),
+             QStringLiteral("3. Click Printer icon below to begin printing -"),
+             pxRect(kTextLeft, 2700, 5400, kLineHeight), true);
+    addLabel(this, QStringLiteral("lbl_5"),
+             QStringLiteral("The ranges of numbers used in the printed sheets are based on your "
+                            "settings. To revise these ranges, close this window and click on the "
+                            "Setup button from the main screen."),
+             pxRect(kTextLeft, 4230, kTextWidth, 615), false);
+
+    for (int i = 0; i < kOperCount; ++i) {
+        auto* oper = new PictureButton(this);
+        oper->setObjectName(QStringLiteral("imgOper_%1").arg(i));
+        oper->setPicture(pictures(QStringLiteral("num%1").arg(21 + i)));
+        oper->setIconSize(pxSize(kOperSize, kOperSize));
+        oper->setToolTip(kOperToolTips[i]);
+        oper->setAccessibleName(operationName(qint16(i)));
+        oper->setCheckable(true);
+        oper->setGeometry(pxRect(kOperLeft + i * kOperStep, kOperTop, kOperSize, kOperSize));
+        connect(oper, &PictureButton::clicked, this, [this, i] { imgOper_Click(i); });
+        m_imgOper[i] = oper;
+    }
+    m_shpSel = new QFrame(this);
+    m_shpSel->setObjectName(QStringLiteral("shpSel"));
+    m_shpSel->setFrameShape(QFrame::Box);
+    m_shpSel->setLineWidth(kSelBorderPixels);
+    m_shpSel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_shpSel->resize(pxSize(kOperSize, kOperSize));
+
+    for (int i = 0; i < 2; ++i) {
+        auto* label = new TextButton(kPrintCaptions[i], this);
+        label->setObjectName(QStringLiteral("lblPrint_%1").arg(i));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setGeometry(
+            pxRect(kPrintLabelLeft, kOptionTops[i], kPrintLabelWidth, kPrintLabelHeight));
+        connect(label, &TextButton::clicked, this, [this, i] { lblPrint_Click(i); });
+        m_lblPrint[i] = label;
+
+        auto* check = new PictureButton(this);
+        check->setObjectName(QStringLiteral("imgChk_%1").arg(i));
+        check->setIconSize(pxSize(kChkSize, kChkSize));
+        check->setAccessibleName(kChkNames[i]);
+        check->setCheckable(true);
+        check->setGeometry(pxRect(kChkLeft, kOptionTops[i], kChkSize, kChkSize));
+        connect(check, &PictureButton::clicked, this, [this, i] { imgChk_Click(i); });
+        m_imgChk[i] = check;
+    }
+    const QString templates[][2] = {{QStringLiteral("chk_unchecked"), QStringLiteral("unchecked")},
+                                    {QStringLiteral("chk_checked"), QStringLiteral("checked")}};
+    for (int i = 0; i < 2; ++i) {
+        auto* picture = new Picture(this);
+        picture->setObjectName(QStringLiteral("imgChk_%1").arg(2 + i));
+        picture->setPicture(pictures(templates[i][0]), templates[i][1]);
+        picture->setGeometry(pxRect(kChkLeft, 0, kChkSize, kChkSize));
+        picture->hide();
+        m_chkTemplates[i] = picture;
+    }
+    m_imgChk[0]->setPicture(m_chkTemplates[1]->picture());
+    m_imgChk[1]->setPicture(m_chkTemplates[0]->picture());
+    setBold(m_lblPrint[0], true);
+
+    m_imgPrint = new PictureButton(this);
+    m_imgPrint->setObjectName(QStringLiteral("imgPrint"));
+    m_imgPrint->setPicture(pictures(QStringLiteral("btn_print")));
+    m_imgPrint->setIconSize(pxSize(855, 855));
+    m_imgPrint->setToolTip(QStringLiteral(" Print practice Sheet "));
+    m_imgPrint->setAccessibleName(QStringLiteral("Print"));
+    m_imgPrint->setGeometry(pxRect(480, 3060, 855, 855));
+    connect(m_imgPrint, &PictureButton::clicked, this, &frmTeacher::imgPrint_Click);
+    connect(m_imgPrint, &PictureButton::hovered, this,
+            [this] { setBorderIfChanged(m_imgPrint, 1); });
+
+    m_lblInfo =
+        addLabel(this, QStringLiteral("lblInfo"), QString(), pxRect(1560, 3240, 6300, 615), true);
+
+    auto* change = new QPushButton(QStringLiteral("Change password..."), this);
+    change->setObjectName(QStringLiteral("cmdChangePword"));
+    change->setGeometry(pxRect(5940, 2640, 1905, 375));
+    connect(change, &QPushButton::clicked, this, &frmTeacher::cmdChangePword_Click);
+
+    Form_Load();
+}
+
+void frmTeacher::Form_Load()
+{
+    m_sheet.SheetOper = Addition;
+    m_printChoice = 0;
+    m_imgOper[0]->setChecked(true);
+    m_imgChk[0]->setChecked(true);
+    m_shpSel->move(m_imgOper[0]->pos());
+    m_shpSel->raise();
+    m_lblInfo->setText(choiceText());
+
+    const QString stored = m_platform.settings.read(QLatin1String(kSheetNo.key),
+                                                    QString::number(kSheetNo.defaultValue));
+    m_storedSheetNo = stored;
+    if (const auto number = parseSheetNo(stored)) {
+        m_sheet.SheetNo = *number;
+        return;
+    }
+    m_sheet.SheetNo = kSheetNo.defaultValue;
+    m_platform.messages.show(
+        this,
+        QStringLiteral("The number of the last practice sheet printed could not be read from "
+                       "the settings. Numbering starts again with sheet %1, so sheets printed "
+                       "earlier may carry the same numbers.")
+            .arg(m_sheet.SheetNo + 1),
+        MessageBoxes::Icon::Information, MessageBoxes::Buttons::Ok);
+}
+
+void frmTeacher::Form_Unload()
+{
+    const QString number = QString::number(m_sheet.SheetNo);
+    if (m_platform.settings.write(QLatin1String(kSheetNo.key), number) || number == m_storedSheetNo)
+        return;
+    m_platform.messages.show(
+        this,
+        QStringLiteral("The number of the last practice sheet printed (%1) could not be saved in "
+                       "the settings. The next sheets printed may repeat numbers already used.")
+            .arg(number),
+        MessageBoxes::Icon::Warning, MessageBoxes::Buttons::Ok);
+}
+
+void frmTeacher::done(int result)
+{
+    if (!m_unloaded) {
+        m_unloaded = true;
+        Form_Unload();
+    }
+    FrameWindow::done(result);
+}
+
+QString frmTeacher::choiceText() const
+{
+    return kOperToolTips[m_sheet.SheetOper] + QStringLiteral("selected -") + kLineBreak +
+           kPrintCaptions[m_printChoice];
+}
+
+void frmTeacher::imgOper_Click(int index)
+{
+    m_sheet.SheetOper = qint16(index);
+    for (int i = 0; i < kOperCount; ++i)
+        m_imgOper[i]->setChecked(i == index);
+    m_shpSel->move(m_imgOper[index]->pos());
+    m_lblInfo->setText(choiceText());
+}
+
+void frmTeacher::lblPrint_Click(int index)
+{
+    m_printChoice = qint16(index);
+    m_imgChk[index]->setPicture(m_chkTemplates[1]->picture());
+    m_imgChk[index]->setChecked(true);
+    m_lblInfo->setText(choiceText());
+    const int other = 1 - index;
+    setBold(m_lblPrint[index], true);
+    setBold(m_lblPrint[other], false);
+    m_imgChk[other]->setPicture(m_chkTemplates[0]->picture());
+    m_imgChk[other]->setChecked(false);
+}
+
+void frmTeacher::imgChk_Click(int index)
+{
+    lblPrint_Click(index);
+}
+
+void frmTeacher::faceMouseMove()
+{
+    FrameWindow::faceMouseMove();
+    setBorderIfChanged(m_imgPrint, 0);
+}
+
+void frmTeacher::imgPrint_Click()
+{
+    const QString question =
+        choiceText() + kLineBreak + kLineBreak + QStringLiteral("Continue with Print job?");
+    if (m_platform.messages.show(this, question, MessageBoxes::Icon::Information,
+                                 MessageBoxes::Buttons::YesNo,
+                                 QLatin1String(kAppTitle)) != MessageBoxes::Answer::Yes)
+        return;
+
+    const bool toPdf = !m_platform.printers.hasDefaultPrinter();
+    if (toPdf &&
+        m_platform.messages.show(this,
+                                 QStringLiteral("No printer is set up on this computer.\n\n"
+                                                "Save the sheets as PDF files instead?"),
+                                 MessageBoxes::Icon::Question,
+                                 MessageBoxes::Buttons::YesNo) != MessageBoxes::Answer::Yes)
+        return;
+
+    // The number counts as used only once a page carrying it has gone out.
+    const qint32 lastPrinted = m_sheet.SheetNo;
+    m_sheet.SheetNo = lastPrinted + 1;
+    GetProbs(m_sheet, SheetDraw{m_shared, m_platform.random, m_platform.clock});
+
+    QString error;
+    switch (printPage(0, toPdf, error)) {
+    case PageOutcome::Printed:
+        break;
+    case PageOutcome::Cancelled:
+        m_sheet.SheetNo = lastPrinted;
+        return;
+    case PageOutcome::Failed:
+        m_sheet.SheetNo = lastPrinted;
+        m_platform.messages.show(
+            this,
+            QStringLiteral("The practice sheet could not be printed.\n\n%1\n\nNo sheet number "
+                           "was used up; you can start the print job again when the printer "
+                           "is ready.")
+                .arg(error),
+            MessageBoxes::Icon::Warning, MessageBoxes::Buttons::Ok);
+        return;
+    }
+    if (m_printChoice == 0)
+        return;
+    if (printPage(1, toPdf, error) != PageOutcome::Failed)
+        return;
+    if (m_platform.messages.show(
+            this,
+            QStringLiteral("Practice Sheet No. %1 was printed, but its answer sheet could not "
+                           "be.\n\n%2\n\nSave the answer sheet as a PDF file instead?")
+                .arg(m_sheet.SheetNo)
+                .arg(error),
+            MessageBoxes::Icon::Warning, MessageBoxes::Buttons::YesNo) == MessageBoxes::Answer::Yes)
+        printAnswerSheetToPdf();
+}
+
+void frmTeacher::printAnswerSheetToPdf()
+{
+    QString error;
+    if (printPage(1, true, error) != PageOutcome::Failed)
+        return;
+    m_platform.messages.show(this,
+                             QStringLiteral("The answer sheet could not be saved.\n\n") + error,
+                             MessageBoxes::Icon::Warning, MessageBoxes::Buttons::Ok);
+}
+
+frmTeacher::PageOutcome frmTeacher::printPage(qint16 ansSheet, bool toPdf, QString& error)
+{
+    const QString page = pageName(ansSheet);
+    const QString title = QStringLiteral("Quizzle ") + page + QStringLiteral(" No. ") +
+                          QString::number(m_sheet.SheetNo);
+    std::unique_ptr<Printer> printer;
+    if (toPdf) {
+        QString path = m_platform.messages.saveFileName(
+            this, QStringLiteral("Save the %1 as PDF").arg(page.toLower()),
+            page + u' ' + QString::number(m_sheet.SheetNo) + QStringLiteral(".pdf"),
+            QStringLiteral("PDF files (*.pdf)"));
+        if (path.isEmpty())
+            return PageOutcome::Cancelled;
+        if (QFileInfo(path).suffix().isEmpty())
+            path += QStringLiteral(".pdf");
+        printer = m_platform.printers.openPdf(path, title);
+    } else {
+        printer = m_platform.printers.openDefault(title);
+    }
+    if (printer && PrintMath(*printer, m_sheet, ansSheet, m_platform.clock.today()))
+        return PageOutcome::Printed;
+    error = printer ? printer->errorText() : QStringLiteral("The printer could not be opened.");
+    return PageOutcome::Failed;
+}
+
+void frmTeacher::cmdChangePword_Click()
+{
+    frmNewPword dialog(m_shared, m_platform, this);
+    dialog.exec();
+}
+
+} // namespace quizzle

@@ -1,0 +1,423 @@
+#include "failingstore.h"
+#include "modalscript.h"
+#include "sheets/frmpword.h"
+#include "sheets/gate.h"
+#include "sheets/password.h"
+#include "support/testplatform.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace quizzle;
+using test::ModalScript;
+
+namespace {
+
+const QString kNotice = QStringLiteral(
+    "Practice Sheets may only be printed by authorized persons (such as a teacher). If you are "
+    "an authorized person, please check your installation documentation for the password.");
+const QString kAcceptedText = QStringLiteral(
+    "Password accepted! If you do not want to go through this Password screen in future, you "
+    "can turn it off by checking the option below.");
+
+template <typename T> T* child(QWidget* window, const char* name)
+{
+    T* found = window->findChild<T*>(QLatin1String(name));
+    if (!found)
+        qFatal("no control %s in %s", name, qPrintable(window->objectName()));
+    return found;
+}
+
+void type(QWidget* window, const char* box, const QString& text)
+{
+    QTest::keyClicks(child<QLineEdit>(window, box), text);
+}
+
+void click(QWidget* window, const char* button)
+{
+    child<QAbstractButton>(window, button)->click();
+}
+
+void closeSheets(QDialog* teacher)
+{
+    click(teacher, "lblExit");
+}
+
+} // namespace
+
+class TestGate : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void passwordWindowAsItOpens();
+    void rightPasswordIsAcceptedAsItIsTyped_data();
+    void rightPasswordIsAcceptedAsItIsTyped();
+    void wrongPasswordIsRejectedUntilChanged();
+    void okRemembersThePasswordForTheRun_data();
+    void okRemembersThePasswordForTheRun();
+    void cancelAfterAcceptingLeavesTheGateClosed();
+    void storedNoPassDecidesTheQuestion_data();
+    void storedNoPassDecidesTheQuestion();
+    void failedNoPassWriteIsReported();
+    void teacherSetsANewPassword();
+    void newPasswordIsCheckedBeforeItIsStored();
+    void failedPasswordWriteIsReported();
+
+private:
+    QString storedText() const;
+    QString noPass() const;
+
+    std::unique_ptr<test::TestPlatform> m_tp;
+};
+
+void TestGate::init()
+{
+    m_tp = std::make_unique<test::TestPlatform>();
+}
+
+QString TestGate::storedText() const
+{
+    QFile file(m_tp->settingsPath());
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QString TestGate::noPass() const
+{
+    return m_tp->settings->read(QStringLiteral("NoPass"), QStringLiteral("absent"));
+}
+
+void TestGate::passwordWindowAsItOpens()
+{
+    Module1 shared;
+    frmPword window(shared, m_tp->platform(), nullptr);
+    window.show();
+    QCOMPARE(window.windowTitle(), QStringLiteral("Password required to proceed"));
+    QCOMPARE(child<QLabel>(&window, "Label1")->text(), QStringLiteral("Enter Password"));
+    QCOMPARE(child<QLabel>(&window, "Label2")->text(), kNotice);
+    QCOMPARE(child<QLabel>(&window, "Label3")->text(),
+             QStringLiteral(
+                 "Note - You will only be prompted for the password once per Quizzle session."));
+    auto* yikes = child<QLabel>(&window, "lblYikes");
+    QCOMPARE(yikes->text(), QStringLiteral("INCORRECT PASSWORD"));
+    QVERIFY(yikes->isHidden());
+    QCOMPARE(yikes->palette().color(QPalette::WindowText), QColor(Qt::red));
+    auto* option = child<QCheckBox>(&window, "chkNoPass");
+    QCOMPARE(option->text(),
+             QStringLiteral("DO NOT ASK FOR PASSWORD FROM NOW ON (this computer only)"));
+    QVERIFY(option->isHidden());
+    QVERIFY(!option->isChecked());
+    QCOMPARE(child<QPushButton>(&window, "cmdOK")->text(), QStringLiteral("&OK"));
+    QCOMPARE(child<QPushButton>(&window, "cmdCancel")->text(), QStringLiteral("&Cancel"));
+    QCOMPARE(window.state(), frmPword::State::Asking);
+
+    auto* box = child<QLineEdit>(&window, "txtPword");
+    QVERIFY(box->isEnabled());
+    QTest::keyClicks(box, QStringLiteral("kite"));
+    QCOMPARE(box->displayText(), QStringLiteral("####"));
+    // A screen reader hears the mask, never the letters.
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(reader);
+    QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Password"));
+    const QString heard = reader->text(QAccessible::Value);
+    QCOMPARE(heard.size(), 4);
+    QVERIFY(!heard.contains(QStringLiteral("k")));
+}
+
+void TestGate::rightPasswordIsAcceptedAsItIsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("as documented") << "bluekite";
+    QTest::newRow("capitals") << "BLUEKITE";
+    QTest::newRow("mixed case") << "BlueKite";
+}
+
+void TestGate::rightPasswordIsAcceptedAsItIsTyped()
+{
+    QFETCH(QString, typed);
+    Module1 shared;
+    frmPword window(shared, m_tp->platform(), nullptr);
+    window.show();
+    auto* box = child<QLineEdit>(&window, "txtPword");
+    QTest::keyClicks(box, typed.left(7));
+    QVERIFY(box->isEnabled());
+    QTest::keyClicks(box, typed.right(1));
+
+    QCOMPARE(window.state(), frmPword::State::Accepted);
+    QVERIFY(!box->isEnabled());
+    QCOMPARE(box->palette().color(QPalette::Base), box->palette().color(QPalette::Button));
+    QVERIFY(child<QCheckBox>(&window, "chkNoPass")->isVisible());
+    QCOMPARE(child<QLabel>(&window, "Label2")->text(), kAcceptedText);
+    QVERIFY(window.isVisible());
+    QVERIFY(shared.EnteredPword.isEmpty());
+
+    click(&window, "cmdOK");
+    QVERIFY(!window.isVisible());
+    QCOMPARE(window.result(), int(QDialog::Accepted));
+    QVERIFY(passwordAcceptedThisRun(shared, *m_tp->settings));
+    QVERIFY(!shared.EnteredPword.contains(QStringLiteral("bluekite"), Qt::CaseInsensitive));
+    QVERIFY(!storedText().contains(QStringLiteral("bluekite"), Qt::CaseInsensitive));
+}
+
+void TestGate::wrongPasswordIsRejectedUntilChanged()
+{
+    Module1 shared;
+    frmPword window(shared, m_tp->platform(), nullptr);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    auto* box = child<QLineEdit>(&window, "txtPword");
+    auto* yikes = child<QLabel>(&window, "lblYikes");
+    QTest::keyClicks(box, QStringLiteral("redkite"));
+    child<QPushButton>(&window, "cmdOK")->setFocus();
+    click(&window, "cmdOK");
+
+    QCOMPARE(window.state(), frmPword::State::Rejected);
+    QVERIFY(yikes->isVisible());
+    QVERIFY(window.isVisible());
+    QVERIFY(box->hasFocus());
+    QCOMPARE(box->selectedText(), QStringLiteral("redkite"));
+    QVERIFY(shared.EnteredPword.isEmpty());
+    QCOMPARE(noPass(), QStringLiteral("absent"));
+
+    // Typing replaces the selected text and takes the message away.
+    QTest::keyClicks(box, QStringLiteral("blue"));
+    QCOMPARE(box->text(), QStringLiteral("blue"));
+    QVERIFY(yikes->isHidden());
+    QCOMPARE(window.state(), frmPword::State::Asking);
+    QTest::keyClicks(box, QStringLiteral("KITE"));
+    QCOMPARE(window.state(), frmPword::State::Accepted);
+}
+
+void TestGate::okRemembersThePasswordForTheRun_data()
+{
+    QTest::addColumn<bool>("dontAskAgain");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("option unchecked") << false << "0";
+    QTest::newRow("option checked") << true << "1";
+}
+
+void TestGate::okRemembersThePasswordForTheRun()
+{
+    QFETCH(bool, dontAskAgain);
+    QFETCH(QString, stored);
+    Module1 shared;
+    ModalScript script;
+    script
+        .then(QStringLiteral("frmPword"),
+              [dontAskAgain](QDialog* w) {
+                  type(w, "txtPword", QStringLiteral("BLUEKITE"));
+                  child<QCheckBox>(w, "chkNoPass")->setChecked(dontAskAgain);
+                  click(w, "cmdOK");
+              })
+        .then(QStringLiteral("frmTeacher"), closeSheets);
+    script.run([&] { openPracticeSheets(shared, m_tp->platform(), nullptr); });
+    QVERIFY2(script.problems.isEmpty(), qPrintable(script.problems.join(u'\n')));
+    QVERIFY(script.finished());
+    QCOMPARE(noPass(), stored);
+
+    // Later in the same run the sheets open at once.
+    ModalScript sameRun;
+    sameRun.then(QStringLiteral("frmTeacher"), closeSheets);
+    sameRun.run([&] { openPracticeSheets(shared, m_tp->platform(), nullptr); });
+    QCOMPARE(sameRun.seen, QStringList{QStringLiteral("frmTeacher")});
+
+    // A later run asks again unless the option was checked.
+    Module1 nextRun;
+    ModalScript later;
+    later.then(dontAskAgain ? QStringLiteral("frmTeacher") : QStringLiteral("frmPword"),
+               [](QDialog* w) { w->reject(); });
+    later.run([&] { openPracticeSheets(nextRun, m_tp->platform(), nullptr); });
+    QVERIFY2(later.problems.isEmpty(), qPrintable(later.problems.join(u'\n')));
+    QCOMPARE(later.seen.size(), 1);
+}
+
+void TestGate::cancelAfterAcceptingLeavesTheGateClosed()
+{
+    Module1 shared;
+    ModalScript script;
+    script.then(QStringLiteral("frmPword"), [](QDialog* w) {
+        type(w, "txtPword", QStringLiteral("bluekite"));
+        child<QCheckBox>(w, "chkNoPass")->setChecked(true);
+        click(w, "cmdCancel");
+    });
+    script.run([&] { openPracticeSheets(shared, m_tp->platform(), nullptr); });
+    QCOMPARE(script.seen, QStringList{QStringLiteral("frmPword")});
+    QVERIFY(shared.EnteredPword.isEmpty());
+    QCOMPARE(noPass(), QStringLiteral("absent"));
+
+    ModalScript again;
+    again.then(QStringLiteral("frmPword"), [](QDialog* w) { click(w, "cmdCancel"); });
+    again.run([&] { openPracticeSheets(shared, m_tp->platform(), nullptr); });
+    QCOMPARE(again.seen, QStringList{QStringLiteral("frmPword")});
+}
+
+void TestGate::storedNoPassDecidesTheQuestion_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("firstWindow");
+    const QString ask = QStringLiteral("frmPword");
+    const QString sheets = QStringLiteral("frmTeacher");
+    QTest::newRow("nothing stored") << QString() << ask;
+    QTest::newRow("0") << "0" << ask;
+    QTest::newRow("1") << "1" << sheets;
+    QTest::newRow("any other number") << "-3" << sheets;
+    QTest::newRow("blanks around") << " 1 " << sheets;
+    QTest::newRow("not a number: asks") << "yes" << ask;
+    QTest::newRow("exponent: asks") << "1e3" << ask;
+    QTest::newRow("beyond 16 bits: asks") << "99999" << ask;
+}
+
+void TestGate::storedNoPassDecidesTheQuestion()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, firstWindow);
+    if (!stored.isNull())
+        QVERIFY(m_tp->settings->write(QStringLiteral("NoPass"), stored));
+    Module1 shared;
+    ModalScript script;
+    script.then(firstWindow, [](QDialog* w) { w->reject(); });
+    script.run([&] { openPracticeSheets(shared, m_tp->platform(), nullptr); });
+    QVERIFY2(script.problems.isEmpty(), qPrintable(script.problems.join(u'\n')));
+    QCOMPARE(script.seen, QStringList{firstWindow});
+}
+
+void TestGate::failedNoPassWriteIsReported()
+{
+    test::FailingStore store(*m_tp->settings, {QStringLiteral("NoPass")});
+    Platform platform = m_tp->platform();
+    Platform failing{
+        store,           platform.random, platform.clock, platform.printers, platform.messages,
+        platform.version};
+    Module1 shared;
+    ModalScript script;
+    script
+        .then(QStringLiteral("frmPword"),
+              [](QDialog* w) {
+                  type(w, "txtPword", QStringLiteral("bluekite"));
+                  child<QCheckBox>(w, "chkNoPass")->setChecked(true);
+                  click(w, "cmdOK");
+              })
+        .then(QStringLiteral("frmTeacher"), closeSheets);
+    script.run([&] { openPracticeSheets(shared, failing, nullptr); });
+    QVERIFY2(script.problems.isEmpty(), qPrintable(script.problems.join(u'\n')));
+    QCOMPARE(m_tp->messages.shown.size(), 1);
+    QVERIFY(m_tp->messages.shown[0].text.contains(QStringLiteral("could not be saved")));
+    QCOMPARE(m_tp->messages.shown[0].icon, MessageBoxes::Icon::Warning);
+    QVERIFY(passwordAcceptedThisRun(shared, store));
+}
+
+void TestGate::teacherSetsANewPassword()
+{
+    Module1 shared;
+    ModalScript script;
+    script
+        .then(QStringLiteral("frmPword"),
+              [](QDialog* w) {
+                  type(w, "txtPword", QStringLiteral("bluekite"));
+                  click(w, "cmdOK");
+              })
+        .then(QStringLiteral("frmTeacher"), [](QDialog* w) { click(w, "cmdChangePword"); })
+        .then(QStringLiteral("frmNewPword"), [](QDialog* w) {
+            // Given a moment ago, so the current password is not asked again.
+            QVERIFY(!w->findChild<QLineEdit*>(QStringLiteral("txtOldPword")));
+            type(w, "txtNewPword", QStringLiteral("Heron 9"));
+            type(w, "txtAgain", QStringLiteral("heron 9"));
+            QCOMPARE(child<QLineEdit>(w, "txtAgain")->displayText(), QStringLiteral("#######"));
+            click(w, "cmdOK");
+            closeSheets(qobject_cast<QDialog*>(w->parentWidget()));
+        });
+    script.run([&] { openPracticeSheets(shared, m_tp->platform(), nullptr); });
+    QVERIFY2(script.problems.isEmpty(), qPrintable(script.problems.join(u'\n')));
+    QVERIFY(script.finished());
+    QCOMPARE(m_tp->messages.shown.size(), 1);
+    QCOMPARE(m_tp->messages.shown[0].text, QStringLiteral("The password has been changed."));
+
+    const QString record = passwordRecordInForce(*m_tp->settings);
+    QVERIFY(passwordMatches(QStringLiteral("HERON 9"), record));
+    QVERIFY(!passwordMatches(QStringLiteral("bluekite"), record));
+    QVERIFY(passwordAcceptedThisRun(shared, *m_tp->settings));
+    QVERIFY(!storedText().contains(QStringLiteral("heron"), Qt::CaseInsensitive));
+
+    // The next run wants the new password.
+    Module1 nextRun;
+    ModalScript later;
+    later.then(QStringLiteral("frmPword"), [](QDialog* w) {
+        auto* window = static_cast<frmPword*>(w);
+        type(w, "txtPword", QStringLiteral("bluekite"));
+        QCOMPARE(window->state(), frmPword::State::Asking);
+        child<QLineEdit>(w, "txtPword")->clear();
+        type(w, "txtPword", QStringLiteral("heron 9"));
+        QCOMPARE(window->state(), frmPword::State::Accepted);
+        click(w, "cmdCancel");
+    });
+    later.run([&] { openPracticeSheets(nextRun, m_tp->platform(), nullptr); });
+    QVERIFY2(later.problems.isEmpty(), qPrintable(later.problems.join(u'\n')));
+    QVERIFY(later.finished());
+}
+
+void TestGate::newPasswordIsCheckedBeforeItIsStored()
+{
+    // Switched off for good: nobody typed the password in this run.
+    QVERIFY(m_tp->settings->write(QStringLiteral("NoPass"), QStringLiteral("1")));
+    Module1 shared;
+    frmNewPword window(shared, m_tp->platform(), nullptr);
+    window.show();
+    auto* problem = child<QLabel>(&window, "lblProblem");
+
+    type(&window, "txtOldPword", QStringLiteral("redkite"));
+    type(&window, "txtNewPword", QStringLiteral("heron"));
+    type(&window, "txtAgain", QStringLiteral("heron"));
+    click(&window, "cmdOK");
+    QCOMPARE(problem->text(), QStringLiteral("The current password is not right."));
+
+    child<QLineEdit>(&window, "txtOldPword")->setText(QStringLiteral("BlueKite"));
+    child<QLineEdit>(&window, "txtAgain")->setText(QStringLiteral("herring"));
+    click(&window, "cmdOK");
+    QCOMPARE(problem->text(),
+             QStringLiteral("The two new passwords differ; please type them again."));
+
+    child<QLineEdit>(&window, "txtNewPword")->clear();
+    child<QLineEdit>(&window, "txtAgain")->clear();
+    click(&window, "cmdOK");
+    QCOMPARE(problem->text(), QStringLiteral("Please type the new password."));
+
+    QVERIFY(window.isVisible());
+    QCOMPARE(m_tp->settings->read(QLatin1String(kPwordHashKey), QStringLiteral("absent")),
+             QStringLiteral("absent"));
+
+    child<QLineEdit>(&window, "txtNewPword")->setText(QStringLiteral("heron"));
+    child<QLineEdit>(&window, "txtAgain")->setText(QStringLiteral("heron"));
+    click(&window, "cmdOK");
+    QVERIFY(!window.isVisible());
+    QVERIFY(passwordMatches(QStringLiteral("heron"), passwordRecordInForce(*m_tp->settings)));
+}
+
+void TestGate::failedPasswordWriteIsReported()
+{
+    test::FailingStore store(*m_tp->settings, {QLatin1String(kPwordHashKey)});
+    Platform platform = m_tp->platform();
+    Platform failing{
+        store,           platform.random, platform.clock, platform.printers, platform.messages,
+        platform.version};
+    Module1 shared;
+    shared.EnteredPword = passwordRecordInForce(store);
+    frmNewPword window(shared, failing, nullptr);
+    window.show();
+    type(&window, "txtNewPword", QStringLiteral("heron"));
+    type(&window, "txtAgain", QStringLiteral("heron"));
+    click(&window, "cmdOK");
+    QCOMPARE(m_tp->messages.shown.size(), 1);
+    QCOMPARE(m_tp->messages.shown[0].text,
+             QStringLiteral("The new password could not be saved in the settings."));
+    QCOMPARE(m_tp->messages.shown[0].icon, MessageBoxes::Icon::Warning);
+    QVERIFY(passwordMatches(QStringLiteral("bluekite"), passwordRecordInForce(store)));
+    QVERIFY(passwordAcceptedThisRun(shared, store));
+}
+
+QTEST_MAIN(TestGate)
+#include "test_gate.moc"
