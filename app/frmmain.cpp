@@ -493,11 +493,8 @@ void frmMain::buildFace()
     lblAbout->raise();
     exitLabel()->raise();
 
-    // A pointer over a control is not over the face: mouse moves stop at the control
-    // they reach. Keys reach the window's handlers whichever control has the focus.
+    // Keys reach the window's handlers whichever control has the focus.
     for (QWidget* child : findChildren<QWidget*>()) {
-        if (!child->testAttribute(Qt::WA_TransparentForMouseEvents))
-            child->setAttribute(Qt::WA_NoMousePropagation);
         child->setFocusPolicy(Qt::NoFocus);
         child->installEventFilter(this);
     }

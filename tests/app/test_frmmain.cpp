@@ -1,0 +1,956 @@
+// Mouse events go through the window system, so they reach the control under the
+// pointer and travel (or not) to the window's face as real pointer moves do.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "app/fonts.h"
+#include "app/frmmain.h"
+#include "platform/twips.h"
+#include "platform/widgets.h"
+#include "session/layout.h"
+#include "session/scoring.h"
+#include "support/testplatform.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using namespace quizzle;
+
+namespace {
+
+// A point of the window's face that no control covers, inside the problem row's frame
+// right of the last answer cell.
+const QPoint kFacePoint = pxPoint(7950, 2300);
+
+// The main window over a fresh test platform, shown and exposed. Settings are written
+// before the window loads.
+class Drill
+{
+public:
+    explicit Drill(const QList<QPair<QString, QString>>& settings = {})
+    {
+        for (const auto& [key, value] : settings)
+            tp.settings->write(key, value);
+        window = std::make_unique<frmMain>(shared, tp.platform());
+        window->show();
+        exposed = QTest::qWaitForWindowExposed(window.get());
+        // Qt drops a move to where the pointer already is; start every test elsewhere.
+        hoverFace();
+    }
+
+    template <class T = QWidget> T* get(const QString& name) const
+    {
+        return window->findChild<T*>(name);
+    }
+    QString text(const QString& name) const { return get<QLabel>(name)->text(); }
+    int border(const QString& name) const { return get<PictureButton>(name)->borderStyle(); }
+    QTimer* clock() const { return get<QTimer>(QStringLiteral("tmrUpdate")); }
+
+    // Keys as a pupil types them; '\b' is Backspace and '\r' Enter.
+    void type(const QString& keys, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+              QWidget* target = nullptr)
+    {
+        QWidget* to = target ? target : window.get();
+        for (const QChar c : keys) {
+            if (c == QLatin1Char('\b'))
+                QTest::keyClick(to, Qt::Key_Backspace, modifiers);
+            else if (c == QLatin1Char('\r'))
+                QTest::keyClick(to, Qt::Key_Return, modifiers);
+            else
+                QTest::keyClick(to, c.toLatin1(), modifiers);
+        }
+    }
+    void click(const QString& name) { QTest::mouseClick(get(name), Qt::LeftButton); }
+    void hover(const QString& name) { QTest::mouseMove(get(name)); }
+    void hoverFace() { QTest::mouseMove(window.get(), kFacePoint); }
+
+    qint32 answer() const
+    {
+        return correctAnswer(window->CurOper(), window->LeftNum(), window->RightNum());
+    }
+    void answerRight() { type(QString::number(answer()) + QLatin1Char('\r')); }
+    void answerWrong() { type(QString::number(answer() + 1) + QLatin1Char('\r')); }
+
+    test::TestPlatform tp;
+    Module1 shared;
+    std::unique_ptr<frmMain> window;
+    bool exposed = false;
+};
+
+// Closes every modal window that opens while it lives, after letting check look at it.
+class ModalCloser : public QObject
+{
+public:
+    explicit ModalCloser(std::function<void(QWidget*)> check = {}) : m_check(std::move(check))
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                seen.append(modal->objectName());
+                if (m_check)
+                    m_check(modal);
+                modal->close();
+            }
+        });
+        m_timer.start(5);
+    }
+    QStringList seen;
+
+private:
+    std::function<void(QWidget*)> m_check;
+    QTimer m_timer;
+};
+
+void sendKey(QWidget* to, QEvent::Type type, int key, bool autoRepeat)
+{
+    QKeyEvent event(type, key, Qt::NoModifier, QString(), autoRepeat);
+    QApplication::sendEvent(to, &event);
+}
+
+QAccessibleInterface* accessible(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QStringList rowPictureNames()
+{
+    QStringList names{QStringLiteral("imgOper"), QStringLiteral("imgEqual")};
+    for (int i = 0; i < 3; ++i)
+        names << QStringLiteral("imgLnum_%1").arg(i) << QStringLiteral("imgRnum_%1").arg(i);
+    for (int i = 0; i < 4; ++i)
+        names << QStringLiteral("ImgRes_%1").arg(i);
+    return names;
+}
+
+} // namespace
+
+class TestFrmMain : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+
+    void startUpState();
+    void designTexts_data();
+    void designTexts();
+    void operationClickBeginsSession();
+    void showImageRefusesUnknownPictures_data();
+    void showImageRefusesUnknownPictures();
+
+    void answerEntry_data();
+    void answerEntry();
+    void backspaceReplacesInPlace();
+    void fifthDigitClearsTheAnswer();
+    void wrongFullAnswerThenNewOneAtOnce();
+    void keysReachTheWindowFromAnyControl_data();
+    void keysReachTheWindowFromAnyControl();
+
+    void workedExample();
+    void twoWrongTriesThenRight();
+    void solveDiscardsTypedDigits();
+    void newSessionKeepsTheLog();
+
+    void firstHoverHighlightsAddition();
+    void newSessionLetsTheLastButtonHighlightAgain();
+    void commandButtonsKeepBordersUntilTheFace();
+    void exitMarkGrowsUnderThePointer();
+
+    void heldF2SolvesOnceOnRelease();
+    void escapeClosesOnRelease();
+    void escapeThatClosedAboutLeavesTheWindowOpen();
+    void windowsAndTheClock_data();
+    void windowsAndTheClock();
+    void reportWithoutAttemptsShowsMessage();
+
+    void problemRowStaysInside_data();
+    void problemRowStaysInside();
+
+    void screenReaderNames_data();
+    void screenReaderNames();
+    void screenReaderReadsProblemAndAnswer();
+    void screenReaderPressesButtons();
+};
+
+void TestFrmMain::initTestCase()
+{
+    installFontSubstitutes();
+}
+
+void TestFrmMain::startUpState()
+{
+    Drill d;
+    QVERIFY(d.exposed);
+    QCOMPARE(d.window->size(), QSize(548, 337));
+    QCOMPARE(d.window->objectName(), QStringLiteral("frmMain"));
+    QCOMPARE(d.shared.AddLow, 5);
+    QCOMPARE(d.shared.AddHigh, 25);
+    QCOMPARE(d.shared.MinusLow, 2);
+    QCOMPARE(d.shared.MinusHigh, 30);
+    QCOMPARE(d.shared.MultiLow, 3);
+    QCOMPARE(d.shared.MultiHigh, 12);
+    QCOMPARE(d.shared.DivLow, 2);
+    QCOMPARE(d.shared.DivHigh, 32);
+    QCOMPARE(d.shared.UsePraise, 1);
+    QCOMPARE(d.window->LastHoverOp(), 4);
+    QCOMPARE(d.window->CurOper(), 0);
+    QVERIFY(d.shared.SkillText.isEmpty());
+    QCOMPARE(d.text(QStringLiteral("lblVer")), QStringLiteral("version 2.20"));
+
+    // The window opens in the cleared state of its design.
+    QCOMPARE(d.text(QStringLiteral("lblSelect")), QStringLiteral("Select an Operation"));
+    QCOMPARE(d.text(QStringLiteral("lblOper")), QStringLiteral("Operation"));
+    QCOMPARE(d.text(QStringLiteral("lblScore")), QStringLiteral("0 %"));
+    QCOMPARE(d.text(QStringLiteral("lblTime")), QStringLiteral("00:00"));
+    QCOMPARE(d.text(QStringLiteral("lblTotDone")), QStringLiteral("0"));
+    QVERIFY(d.text(QStringLiteral("lblTell")).isEmpty());
+    QVERIFY(d.text(QStringLiteral("lblInfo")).isEmpty());
+    QVERIFY(d.text(QStringLiteral("lblSkill")).isEmpty());
+    QVERIFY(!d.clock()->isActive());
+    QCOMPARE(d.clock()->interval(), 1000);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(d.text(QStringLiteral("lblSolved_%1").arg(i)), QStringLiteral("0"));
+    for (int i = 0; i < 4; ++i) {
+        auto* button = d.get<PictureButton>(QStringLiteral("imgAction_%1").arg(i));
+        QVERIFY(button && button->isVisible());
+        QCOMPARE(button->borderStyle(), 0);
+        QCOMPARE(button->icon().cacheKey(), d.window->imlNums().picture(qint16(21 + i)).cacheKey());
+        QVERIFY(!d.get(QStringLiteral("imgOperPic_%1").arg(i))->isVisible());
+        QCOMPARE(d.get(QStringLiteral("imgOperPic_%1").arg(i))->x(),
+                 d.get(QStringLiteral("imgAction_0"))->x());
+    }
+    for (const QString& name : rowPictureNames())
+        QVERIFY2(!d.get(name)->isVisible(), qPrintable(name));
+    for (const char* name : {"imgSolve", "picBar"})
+        QVERIFY2(!d.get(QLatin1String(name))->isVisible(), name);
+    QVERIFY(d.get<Picture>(QStringLiteral("imgEqual"))->hasPicture());
+}
+
+void TestFrmMain::designTexts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("toolTip");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    auto row = [](const char* name, const char* caption, const char* tip, double points,
+                  bool bold) {
+        QTest::newRow(name) << QString::fromUtf8(name) << QString::fromUtf8(caption)
+                            << QString::fromUtf8(tip) << points << bold;
+    };
+    row("lblTeacher", "Print Sheets", "", 8.25, false);
+    row("imgTeacher", "", " Print Practice Sheets ", 0, false);
+    row("Label2",
+        "Use the Numpad keys to enter your answers quickly. The object is to solve as many "
+        "expressions in as little time as possible.",
+        "", 8.25, false);
+    row("lblSkill", "", "", 8.25, true);
+    row("lbl_5", "Your Skill Level =", "", 8.25, false);
+    row("lblConfig", "Setup", "", 8.25, false);
+    row("imgConfig", "", " Set up Number ranges ", 0, false);
+    row("lblReport", "Report", "", 8.25, false);
+    row("imgReport", "", " View Progress Report ", 0, false);
+    row("lblTell", "", "", 12, true);
+    row("lblInfo", "", "", 9.75, false);
+    row("imgSolve", "", "Click here, or press F2 to solve problem", 0, false);
+    row("lblExit", "X", " Exit ", 12, true);
+    row("lblTime", "00:00", "", 18, true);
+    row("imgNew", "", " Click to begin a New session ", 0, false);
+    row("lblSelect", "Select an Operation", "", 9.75, false);
+    row("lbl_3", "Problem No.", "", 9.75, true);
+    row("lblTotDone", "0", "", 18, false);
+    row("lblScore", "0 %", "", 12, true);
+    row("lbl_4", "Score", "", 9.75, true);
+    row("lblOper", "Operation", "", 9.75, true);
+    row("lbl_0", "Correct Answers so far =", "", 8.25, false);
+    row("lbl_1", "Incorrect Answers so far = ", "", 8.25, false);
+    row("lbl_2", "Answers solved by Assistance =", "", 8.25, false);
+    row("lblSolved_2", "0", "", 8.25, true);
+    row("Label1", "Quizzle  -  quick sums, sharp minds", "", 9.75, false);
+}
+
+void TestFrmMain::designTexts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, toolTip);
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    Drill d;
+    QWidget* control = d.get(name);
+    QVERIFY(control);
+    if (auto* label = qobject_cast<QLabel*>(control))
+        QCOMPARE(label->text(), caption);
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        QCOMPARE(button->text(), caption);
+    QCOMPARE(control->toolTip(), toolTip);
+    if (points > 0) {
+        QCOMPARE(control->font().pointSizeF(), points);
+        QCOMPARE(control->font().bold(), bold);
+        QCOMPARE(control->font().family(), QStringLiteral("MS Sans Serif"));
+    }
+    QVERIFY(d.window->rect().contains(control->geometry()));
+}
+
+void TestFrmMain::operationClickBeginsSession()
+{
+    Drill d;
+    d.click(QStringLiteral("imgAction_1"));
+    QCOMPARE(d.window->CurOper(), 1);
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(!d.get(QStringLiteral("imgAction_%1").arg(i))->isVisible());
+        QCOMPARE(d.get(QStringLiteral("imgOperPic_%1").arg(i))->isVisible(), i == 1);
+    }
+    QCOMPARE(d.text(QStringLiteral("lblOper")), QStringLiteral("Subtraction"));
+    QVERIFY(d.text(QStringLiteral("lblSelect")).isEmpty());
+    QCOMPARE(d.text(QStringLiteral("lblInfo")),
+             QStringLiteral("Type the answer and press the Enter key to continue"));
+    QCOMPARE(d.text(QStringLiteral("lblTime")), QStringLiteral("00:00"));
+    QCOMPARE(d.text(QStringLiteral("lblTotDone")), QStringLiteral("1"));
+    QVERIFY(d.clock()->isActive());
+    QVERIFY(d.get(QStringLiteral("imgSolve"))->isVisible());
+    QVERIFY(d.get(QStringLiteral("imgOper"))->isVisible());
+    QVERIFY(d.get(QStringLiteral("imgEqual"))->isVisible());
+    QCOMPARE(d.get(QStringLiteral("imgOper"))->accessibleName(), QStringLiteral("minus"));
+    QVERIFY(d.window->LeftNum() >= d.window->RightNum());
+    QCOMPARE(d.window->NextX(), layoutRow(d.window->LeftNum(), d.window->RightNum()).answerX);
+    QCOMPARE(d.window->AnswerX(), d.window->NextX());
+}
+
+void TestFrmMain::showImageRefusesUnknownPictures_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("0") << 0 << false;
+    QTest::newRow("26") << 26 << false;
+    QTest::newRow("-1") << -1 << false;
+    QTest::newRow("1") << 1 << true;
+    QTest::newRow("25") << 25 << true;
+}
+
+void TestFrmMain::showImageRefusesUnknownPictures()
+{
+    QFETCH(int, index);
+    QFETCH(bool, shown);
+    Drill d;
+    auto* cell = d.get<Picture>(QStringLiteral("imgOper"));
+    cell->setPicture(d.window->imlNums().picture(22), QStringLiteral("minus"));
+    QCOMPARE(d.window->ShowImage(*cell, qint16(index)), shown);
+    QCOMPARE(cell->isVisible(), shown);
+    const qint16 expected = shown ? qint16(index) : qint16(22);
+    QCOMPARE(cell->picture().cacheKey(), d.window->imlNums().picture(expected).cacheKey());
+    QCOMPARE(cell->accessibleName(), ImageList::spokenName(expected));
+}
+
+void TestFrmMain::answerEntry_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("tell");
+    QTest::newRow("two digits") << "12"
+                                << "12"
+                                << "";
+    QTest::newRow("zero") << "0"
+                          << "0"
+                          << "";
+    QTest::newRow("sign, point and letter are swallowed") << "-.a"
+                                                          << ""
+                                                          << "";
+    QTest::newRow("backspace with nothing typed") << "\b"
+                                                  << ""
+                                                  << "";
+    QTest::newRow("fifth digit") << "12345"
+                                 << ""
+                                 << "Answer max 4 numbers";
+    QTest::newRow("digit after the refusal starts anew") << "123456"
+                                                         << "6"
+                                                         << "";
+}
+
+void TestFrmMain::answerEntry()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, typed);
+    QFETCH(QString, tell);
+    Drill d;
+    d.click(QStringLiteral("imgAction_0"));
+    d.type(keys);
+    QCOMPARE(d.window->TypedAnswer(), typed);
+    QCOMPARE(int(d.window->DigitsTyped()), typed.size());
+    QCOMPARE(d.window->NextX(), d.window->AnswerX() + kCellWidth * int(typed.size()));
+    QCOMPARE(d.text(QStringLiteral("lblTell")), tell);
+    for (int i = 0; i < typed.size(); ++i) {
+        auto* cell = d.get<Picture>(QStringLiteral("ImgRes_%1").arg(i));
+        QVERIFY(cell->isVisible());
+        QCOMPARE(cell->x(), px(d.window->AnswerX() + i * kCellWidth));
+        QCOMPARE(cell->y(), px(kRowTop));
+        const qint16 picture = answerPicture(typed[i].toLatin1());
+        QCOMPARE(cell->picture().cacheKey(), d.window->imlNums().picture(picture).cacheKey());
+        QCOMPARE(cell->accessibleName(), QString(typed[i]));
+    }
+}
+
+void TestFrmMain::backspaceReplacesInPlace()
+{
+    Drill d;
+    d.click(QStringLiteral("imgAction_0"));
+    auto* second = d.get<Picture>(QStringLiteral("ImgRes_1"));
+    d.type(QStringLiteral("45"));
+    const QPoint whereFiveStood = second->pos();
+    d.type(QStringLiteral("\b"));
+    QVERIFY(!second->isVisible());
+    QVERIFY(!second->hasPicture());
+    d.type(QStringLiteral("6"));
+    QCOMPARE(d.window->TypedAnswer(), QStringLiteral("46"));
+    QCOMPARE(second->pos(), whereFiveStood);
+    QVERIFY(second->isVisible());
+    QCOMPARE(second->accessibleName(), QStringLiteral("6"));
+    QVERIFY(!d.get(QStringLiteral("ImgRes_2"))->isVisible());
+}
+
+void TestFrmMain::fifthDigitClearsTheAnswer()
+{
+    Drill d;
+    d.click(QStringLiteral("imgAction_0"));
+    d.type(QStringLiteral("12345"));
+    QCOMPARE(d.text(QStringLiteral("lblTell")), QStringLiteral("Answer max 4 numbers"));
+    QCOMPARE(d.window->NextX(), d.window->AnswerX());
+    for (int i = 0; i < 4; ++i) {
+        auto* cell = d.get<Picture>(QStringLiteral("ImgRes_%1").arg(i));
+        QVERIFY(cell->isVisible());
+        QVERIFY(!cell->hasPicture());
+    }
+    // The message stays only until the next key.
+    d.type(QStringLiteral("7"));
+    QVERIFY(d.text(QStringLiteral("lblTell")).isEmpty());
+    QCOMPARE(d.get(QStringLiteral("ImgRes_0"))->x(), px(d.window->AnswerX()));
+}
+
+void TestFrmMain::wrongFullAnswerThenNewOneAtOnce()
+{
+    Drill d;
+    d.click(QStringLiteral("imgAction_0"));
+    d.type(QStringLiteral("9999\r"));
+    QCOMPARE(d.text(QStringLiteral("lblTell")), QStringLiteral("Oops! You entered 9999"));
+    QCOMPARE(d.get(QStringLiteral("lblTell"))->palette().color(QPalette::WindowText),
+             QColor(255, 0, 0));
+    QCOMPARE(
+        d.text(QStringLiteral("lblInfo")),
+        QStringLiteral("Try again, or click the Solve button (or press F2) to skip this question"));
+    d.type(QStringLiteral("1234"));
+    QCOMPARE(d.window->TypedAnswer(), QStringLiteral("1234"));
+    QVERIFY(d.text(QStringLiteral("lblTell")).isEmpty());
+    QCOMPARE(d.get(QStringLiteral("ImgRes_0"))->x(), px(d.window->AnswerX()));
+    QCOMPARE(d.get(QStringLiteral("ImgRes_3"))->x(), px(d.window->AnswerX() + 3 * kCellWidth));
+}
+
+void TestFrmMain::keysReachTheWindowFromAnyControl_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("numpad");
+    QTest::newRow("window, main keys") << "frmMain" << false;
+    QTest::newRow("window, numpad") << "frmMain" << true;
+    QTest::newRow("label with focus, numpad") << "lblTime" << true;
+    QTest::newRow("button with focus") << "imgNew" << false;
+    QTest::newRow("close mark with focus") << "lblExit" << false;
+}
+
+void TestFrmMain::keysReachTheWindowFromAnyControl()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, numpad);
+    Drill d;
+    d.click(QStringLiteral("imgAction_0"));
+    QWidget* to = target == QLatin1String("frmMain") ? d.window.get() : d.get(target);
+    QVERIFY(to);
+    to->setFocus();
+    const QString right = QString::number(d.answer());
+    d.type(right, numpad ? Qt::KeypadModifier : Qt::NoModifier, to);
+    QCOMPARE(d.window->TypedAnswer(), right);
+    d.type(QStringLiteral("\r"), numpad ? Qt::KeypadModifier : Qt::NoModifier, to);
+    QCOMPARE(d.text(QStringLiteral("lblSolved_0")), QStringLiteral("1"));
+    QVERIFY(d.window->isVisible());
+}
+
+void TestFrmMain::workedExample()
+{
+    Drill d;
+    d.click(QStringLiteral("imgAction_0"));
+    for (int i = 0; i < 120; ++i)
+        d.window->tmrUpdate_Timer();
+    QCOMPARE(d.text(QStringLiteral("lblTime")), QStringLiteral("02:00"));
+    d.answerWrong();
+    d.answerWrong();
+    for (int i = 0; i < 10; ++i)
+        d.answerRight();
+    QCOMPARE(d.text(QStringLiteral("lblScore")), QStringLiteral("83 %"));
+    QCOMPARE(d.text(QStringLiteral("lblSkill")), QStringLiteral("6.7"));
+    QCOMPARE(d.shared.SkillText, QStringLiteral("6.7"));
+    QCOMPARE(d.text(QStringLiteral("lblSolved_0")), QStringLiteral("10"));
+    QCOMPARE(d.text(QStringLiteral("lblSolved_1")), QStringLiteral("2"));
+    QCOMPARE(d.text(QStringLiteral("lblTotDone")), QStringLiteral("11"));
+    QCOMPARE(d.shared.RptRightCount, 10);
+    QCOMPARE(d.shared.RptWrongCount, 2);
+    QCOMPARE(d.shared.RptProbCount, 11);
+    QVERIFY(d.get(QStringLiteral("picBar"))->isVisible());
+    QCOMPARE(d.get(QStringLiteral("imgBar"))->x(), px(barLeftTwips(1725, QStringLiteral("6.7"))));
+    QCOMPARE(d.get(QStringLiteral("lblTell"))->palette().color(QPalette::WindowText),
+             QColor(0, 0, 255));
+    QVERIFY(praiseWords().contains(d.text(QStringLiteral("lblTell")).chopped(3)));
+    QVERIFY(d.text(QStringLiteral("lblTell")).endsWith(QStringLiteral(" !!")));
+}
+
+void TestFrmMain::twoWrongTriesThenRight()
+{
+    Drill d({{QStringLiteral("Praise"), QStringLiteral("0")}});
+    d.click(QStringLiteral("imgAction_2"));
+    const QString problem =
+        QStringLiteral("%1 x %2 = ").arg(d.window->LeftNum()).arg(d.window->RightNum());
+    const QString wrong = QString::number(d.answer() + 1);
+    const QString right = QString::number(d.answer());
+    d.answerWrong();
+    d.answerWrong();
+    d.answerRight();
+    QVERIFY(d.shared.ProblemLog.has_value());
+    const QStringList& log = *d.shared.ProblemLog;
+    QCOMPARE(log.size(), 4);
+    QCOMPARE(d.window->LogCount(), 3);
+    QVERIFY(log[0].isEmpty());
+    QCOMPARE(log[1], problem + wrong + QStringLiteral(" - Wrong\t\t"));
+    QCOMPARE(log[2], problem + wrong + QStringLiteral(" - Wrong\r\n"));
+    QCOMPARE(log[3], problem + right + QStringLiteral(" - Correct\t\t"));
+    QCOMPARE(d.text(QStringLiteral("lblSolved_1")), QStringLiteral("2"));
+    QCOMPARE(d.text(QStringLiteral("lblSolved_0")), QStringLiteral("1"));
+    QCOMPARE(d.text(QStringLiteral("lblTell")), QStringLiteral("Correct !!"));
+    QCOMPARE(d.text(QStringLiteral("lblScore")), QStringLiteral("33 %"));
+}
+
+void TestFrmMain::solveDiscardsTypedDigits()
+{
+    Drill d;
+    d.click(QStringLiteral("imgAction_0"));
+    const qint32 left = d.window->LeftNum();
+    const qint32 right = d.window->RightNum();
+    d.type(QStringLiteral("5"));
+    d.click(QStringLiteral("imgSolve"));
+    QCOMPARE(d.text(QStringLiteral("lblSolved_2")), QStringLiteral("1"));
+    QCOMPARE(d.text(QStringLiteral("lblSolved_1")), QStringLiteral("0"));
+    QCOMPARE(d.text(QStringLiteral("lblTell")),
+             QStringLiteral("%1 + %2 = %3").arg(left).arg(right).arg(left + right));
+    QCOMPARE(d.text(QStringLiteral("lblTotDone")), QStringLiteral("2"));
+    QVERIFY(d.window->TypedAnswer().isEmpty());
+    QCOMPARE(d.shared.ProblemLog->at(1),
+             QStringLiteral("%1 + %2 = %3 - Assisted\r\n").arg(left).arg(right).arg(left + right));
+
+    const QString next =
+        QStringLiteral("%1 + %2 = ").arg(d.window->LeftNum()).arg(d.window->RightNum());
+    d.type(QStringLiteral("9\r"));
+    QVERIFY(d.shared.ProblemLog->at(2).startsWith(next + QStringLiteral("9 - ")));
+}
+
+void TestFrmMain::newSessionKeepsTheLog()
+{
+    Drill d;
+    d.click(QStringLiteral("imgAction_3"));
+    d.answerRight();
+    d.answerWrong();
+    d.window->tmrUpdate_Timer();
+    d.click(QStringLiteral("imgNew"));
+
+    QCOMPARE(d.shared.ProblemLog->size(), 3);
+    QCOMPARE(d.window->LogCount(), 2);
+    QVERIFY(!d.clock()->isActive());
+    QCOMPARE(d.window->ElapsedSecs(), 0);
+    QCOMPARE(d.text(QStringLiteral("lblTime")), QStringLiteral("00:00"));
+    QCOMPARE(d.text(QStringLiteral("lblScore")), QStringLiteral("0 %"));
+    QCOMPARE(d.text(QStringLiteral("lblOper")), QStringLiteral("Operation"));
+    QCOMPARE(d.text(QStringLiteral("lblSelect")), QStringLiteral("Select an Operation"));
+    QCOMPARE(d.text(QStringLiteral("lblTotDone")), QStringLiteral("0"));
+    QVERIFY(d.text(QStringLiteral("lblTell")).isEmpty());
+    QVERIFY(d.text(QStringLiteral("lblSkill")).isEmpty());
+    QCOMPARE(d.shared.SkillText, QStringLiteral("0"));
+    QCOMPARE(d.shared.ProbCount, 0);
+    QCOMPARE(d.shared.RightCount, 0);
+    QCOMPARE(d.shared.WrongCount, 0);
+    QCOMPARE(d.shared.RptRightCount, 1);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(d.text(QStringLiteral("lblSolved_%1").arg(i)), QStringLiteral("0"));
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(d.get(QStringLiteral("imgAction_%1").arg(i))->isVisible());
+        QCOMPARE(d.border(QStringLiteral("imgAction_%1").arg(i)), 0);
+        QVERIFY(!d.get(QStringLiteral("imgOperPic_%1").arg(i))->isVisible());
+    }
+    for (const QString& name : rowPictureNames())
+        QVERIFY2(!d.get(name)->isVisible(), qPrintable(name));
+    QVERIFY(!d.get(QStringLiteral("picBar"))->isVisible());
+    QVERIFY(!d.get(QStringLiteral("imgSolve"))->isVisible());
+    QCOMPARE(d.get(QStringLiteral("imgBar"))->x(), px(-1725));
+
+    d.click(QStringLiteral("imgAction_0"));
+    d.answerRight();
+    QCOMPARE(d.shared.ProblemLog->size(), 4);
+    QVERIFY(d.shared.ProblemLog->at(1).contains(QStringLiteral(" \u00F7 ")));
+}
+
+void TestFrmMain::firstHoverHighlightsAddition()
+{
+    Drill d;
+    d.hover(QStringLiteral("imgAction_0"));
+    QCOMPARE(d.border(QStringLiteral("imgAction_0")), 1);
+    QCOMPARE(d.text(QStringLiteral("lblOper")), QStringLiteral("Addition"));
+    QCOMPARE(d.window->LastHoverOp(), 0);
+
+    d.hover(QStringLiteral("imgAction_2"));
+    QCOMPARE(d.border(QStringLiteral("imgAction_0")), 0);
+    QCOMPARE(d.border(QStringLiteral("imgAction_2")), 1);
+    QCOMPARE(d.text(QStringLiteral("lblOper")), QStringLiteral("Multiplication"));
+
+    // The face leaves the operation buttons alone.
+    d.hoverFace();
+    QCOMPARE(d.border(QStringLiteral("imgAction_2")), 1);
+    QCOMPARE(d.text(QStringLiteral("lblOper")), QStringLiteral("Multiplication"));
+}
+
+void TestFrmMain::newSessionLetsTheLastButtonHighlightAgain()
+{
+    Drill d;
+    d.hover(QStringLiteral("imgAction_1"));
+    d.click(QStringLiteral("imgAction_1"));
+    QCOMPARE(d.border(QStringLiteral("imgAction_1")), 1); // kept while hidden
+    d.click(QStringLiteral("imgNew"));
+    QCOMPARE(d.border(QStringLiteral("imgAction_1")), 0);
+    QCOMPARE(d.window->LastHoverOp(), 4);
+    d.hover(QStringLiteral("imgAction_1"));
+    QCOMPARE(d.border(QStringLiteral("imgAction_1")), 1);
+    QCOMPARE(d.text(QStringLiteral("lblOper")), QStringLiteral("Subtraction"));
+}
+
+void TestFrmMain::commandButtonsKeepBordersUntilTheFace()
+{
+    Drill d;
+    QVERIFY(!d.window->childAt(kFacePoint));
+    d.hover(QStringLiteral("imgConfig"));
+    QCOMPARE(d.border(QStringLiteral("imgConfig")), 1);
+    d.hover(QStringLiteral("imgReport"));
+    QCOMPARE(d.border(QStringLiteral("imgConfig")), 1);
+    QCOMPARE(d.border(QStringLiteral("imgReport")), 1);
+    // Labels and pictures are controls, not the face.
+    d.hover(QStringLiteral("lblTime"));
+    d.hover(QStringLiteral("lblReport"));
+    QCOMPARE(d.border(QStringLiteral("imgConfig")), 1);
+    QCOMPARE(d.border(QStringLiteral("imgReport")), 1);
+    d.hoverFace();
+    QCOMPARE(d.border(QStringLiteral("imgConfig")), 0);
+    QCOMPARE(d.border(QStringLiteral("imgReport")), 0);
+
+    d.click(QStringLiteral("imgAction_0"));
+    d.hover(QStringLiteral("imgSolve"));
+    d.hover(QStringLiteral("imgTeacher"));
+    QCOMPARE(d.border(QStringLiteral("imgSolve")), 1);
+    QCOMPARE(d.border(QStringLiteral("imgTeacher")), 1);
+    d.hoverFace();
+    QCOMPARE(d.border(QStringLiteral("imgSolve")), 0);
+    QCOMPARE(d.border(QStringLiteral("imgTeacher")), 0);
+    QCOMPARE(d.border(QStringLiteral("imgNew")), 0);
+}
+
+void TestFrmMain::exitMarkGrowsUnderThePointer()
+{
+    Drill d;
+    QWidget* exit = d.get(QStringLiteral("lblExit"));
+    QCOMPARE(exit->font().pointSizeF(), 12.0);
+    d.hover(QStringLiteral("lblExit"));
+    QCOMPARE(exit->font().pointSizeF(), 14.0);
+    d.hover(QStringLiteral("Label2"));
+    QCOMPARE(exit->font().pointSizeF(), 14.0);
+    d.hoverFace();
+    QCOMPARE(exit->font().pointSizeF(), 12.0);
+}
+
+void TestFrmMain::heldF2SolvesOnceOnRelease()
+{
+    Drill d;
+    d.click(QStringLiteral("imgAction_0"));
+    sendKey(d.window.get(), QEvent::KeyPress, Qt::Key_F2, false);
+    for (int i = 0; i < 5; ++i) {
+        sendKey(d.window.get(), QEvent::KeyRelease, Qt::Key_F2, true);
+        sendKey(d.window.get(), QEvent::KeyPress, Qt::Key_F2, true);
+    }
+    QCOMPARE(d.text(QStringLiteral("lblSolved_2")), QStringLiteral("0"));
+    sendKey(d.window.get(), QEvent::KeyRelease, Qt::Key_F2, false);
+    QCOMPARE(d.text(QStringLiteral("lblSolved_2")), QStringLiteral("1"));
+    QCOMPARE(d.shared.ProbCount, 2);
+    QCOMPARE(d.window->LogCount(), 1);
+}
+
+void TestFrmMain::escapeClosesOnRelease()
+{
+    Drill d;
+    QTest::keyPress(d.window.get(), Qt::Key_Escape);
+    QVERIFY(d.window->isVisible());
+    QTest::keyRelease(d.window.get(), Qt::Key_Escape);
+    QVERIFY(!d.window->isVisible());
+}
+
+void TestFrmMain::escapeThatClosedAboutLeavesTheWindowOpen()
+{
+    Drill d;
+    bool aboutClosedByEscape = false;
+    QTimer::singleShot(0, d.window.get(), [&] {
+        QWidget* about = QApplication::activeModalWidget();
+        QVERIFY(about);
+        QCOMPARE(about->objectName(), QStringLiteral("frmAbout"));
+        QTest::keyPress(about, Qt::Key_Escape);
+        aboutClosedByEscape = !about->isVisible();
+        if (!aboutClosedByEscape)
+            about->close();
+    });
+    QTest::keyClick(d.window.get(), Qt::Key_F4);
+    QVERIFY(aboutClosedByEscape);
+    // The release of that Esc arrives at the main window once About is gone.
+    QTest::keyRelease(d.window.get(), Qt::Key_Escape);
+    QVERIFY(d.window->isVisible());
+}
+
+void TestFrmMain::windowsAndTheClock_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("attemptFirst");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("clockRuns");
+    QTest::newRow("Setup button") << "imgConfig" << false << "frmConfig" << false;
+    QTest::newRow("Setup caption") << "lblConfig" << false << "frmConfig" << false;
+    QTest::newRow("Report button") << "imgReport" << true << "frmReport" << false;
+    QTest::newRow("Report caption") << "lblReport" << true << "frmReport" << false;
+    QTest::newRow("Print Sheets button") << "imgTeacher" << false << "frmPword" << false;
+    QTest::newRow("Print Sheets caption") << "lblTeacher" << false << "frmPword" << false;
+    QTest::newRow("About hot spot") << "lblAbout" << false << "frmAbout" << true;
+    QTest::newRow("F4") << "F4" << false << "frmAbout" << true;
+}
+
+void TestFrmMain::windowsAndTheClock()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, attemptFirst);
+    QFETCH(QString, window);
+    QFETCH(bool, clockRuns);
+    Drill d;
+    d.click(QStringLiteral("imgAction_0"));
+    if (attemptFirst)
+        d.answerRight();
+    QVERIFY(d.clock()->isActive());
+
+    bool ranDuringWindow = !clockRuns;
+    QWidget* owner = nullptr;
+    ModalCloser closer([&](QWidget* modal) {
+        ranDuringWindow = d.clock()->isActive();
+        owner = modal->parentWidget();
+    });
+    if (control == QLatin1String("F4"))
+        QTest::keyClick(d.window.get(), Qt::Key_F4);
+    else
+        d.click(control);
+
+    QCOMPARE(closer.seen.value(0), window);
+    QCOMPARE(ranDuringWindow, clockRuns);
+    QCOMPARE(owner, d.window.get());
+    QVERIFY(d.clock()->isActive());
+    QVERIFY(d.window->isVisible());
+}
+
+void TestFrmMain::reportWithoutAttemptsShowsMessage()
+{
+    Drill d;
+    bool clockStood = false;
+    d.tp.messages.onShow = [&](const test::ScriptedMessageBoxes::Shown&) {
+        clockStood = !d.clock()->isActive();
+    };
+    ModalCloser closer;
+    d.click(QStringLiteral("lblReport"));
+    QVERIFY(closer.seen.isEmpty());
+    QCOMPARE(d.tp.messages.shown.size(), 1);
+    const auto& shown = d.tp.messages.shown.first();
+    QCOMPARE(shown.text,
+             QStringLiteral("Nothing to Report for now - solve some math expressions first."));
+    QCOMPARE(shown.icon, MessageBoxes::Icon::Information);
+    QCOMPARE(shown.buttons, MessageBoxes::Buttons::Ok);
+    QVERIFY(shown.title.isEmpty()); // the application's title
+    QVERIFY(clockStood);
+    QVERIFY(d.clock()->isActive());
+}
+
+void TestFrmMain::problemRowStaysInside_data()
+{
+    QTest::addColumn<QString>("lowKey");
+    QTest::addColumn<QString>("low");
+    QTest::addColumn<QString>("highKey");
+    QTest::addColumn<QString>("high");
+    QTest::addColumn<int>("operation");
+    QTest::newRow("widest addition") << "Add-Low"
+                                     << "999"
+                                     << "Add-High"
+                                     << "999" << 0;
+    QTest::newRow("widest subtraction") << "Minus-Low"
+                                        << "100"
+                                        << "Minus-High"
+                                        << "999" << 1;
+    QTest::newRow("widest multiplication") << "Multi-Low"
+                                           << "999"
+                                           << "Multi-High"
+                                           << "999" << 2;
+    QTest::newRow("division up to 999") << "Div-Low"
+                                        << "0"
+                                        << "Div-High"
+                                        << "999" << 3;
+    QTest::newRow("zeros") << "Add-Low"
+                           << "0"
+                           << "Add-High"
+                           << "0" << 0;
+    QTest::newRow("stored bounds beyond the row") << "Add-Low"
+                                                  << "-50"
+                                                  << "Add-High"
+                                                  << "20000" << 0;
+}
+
+void TestFrmMain::problemRowStaysInside()
+{
+    QFETCH(QString, lowKey);
+    QFETCH(QString, low);
+    QFETCH(QString, highKey);
+    QFETCH(QString, high);
+    QFETCH(int, operation);
+    Drill d({{lowKey, low}, {highKey, high}});
+    const QRect inside = d.window->rect();
+    auto check = [&] {
+        for (const QString& name : rowPictureNames()) {
+            QWidget* cell = d.get(name);
+            if (cell->isVisible())
+                QVERIFY2(inside.contains(cell->geometry()), qPrintable(name));
+        }
+    };
+    // Digits typed before any problem start at the window's left edge.
+    d.type(QStringLiteral("1234"));
+    check();
+    d.type(QStringLiteral("\r"));
+    d.click(QStringLiteral("imgAction_%1").arg(operation));
+    for (int i = 0; i < 20; ++i) {
+        d.type(QStringLiteral("8888"));
+        check();
+        QVERIFY(d.window->LeftNum() >= 0 && d.window->LeftNum() <= 999);
+        QVERIFY(d.window->RightNum() >= 0 && d.window->RightNum() <= 999);
+        QTest::keyClick(d.window.get(), Qt::Key_F2);
+    }
+}
+
+void TestFrmMain::screenReaderNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<int>("role");
+    const int button = QAccessible::Button;
+    const int graphic = QAccessible::Graphic;
+    const int text = QAccessible::StaticText;
+    auto row = [](const char* name, const char* spoken, int role) {
+        QTest::newRow(name) << QString::fromUtf8(name) << QString::fromUtf8(spoken) << role;
+    };
+    row("imgConfig", "Setup", button);
+    row("imgReport", "Report", button);
+    row("imgTeacher", "Print Sheets", button);
+    row("imgSolve", "Solve", button);
+    row("imgNew", "New session", button);
+    row("imgAction_0", "Addition", button);
+    row("imgAction_1", "Subtraction", button);
+    row("imgAction_2", "Multiplication", button);
+    row("imgAction_3", "Division", button);
+    row("lblConfig", "Setup", button);
+    row("lblReport", "Report", button);
+    row("lblTeacher", "Print Sheets", button);
+    row("lblAbout", "About Quizzle", button);
+    row("lblExit", "Exit", button);
+    row("imgOperPic_0", "Add", graphic);
+    row("imgOperPic_1", "Subtract", graphic);
+    row("imgOperPic_2", "Multiply", graphic);
+    row("imgOperPic_3", "Divide", graphic);
+    row("imgEqual", "equals", graphic);
+    row("imgBar", "Skill bar", graphic);
+    row("lblSolved_0", "0", text);
+    row("lbl_1", "Incorrect Answers so far = ", text);
+    row("lblTime", "00:00", text);
+    row("lblScore", "0 %", text);
+    row("lblVer", "version 2.20", text);
+}
+
+void TestFrmMain::screenReaderNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, spoken);
+    QFETCH(int, role);
+    Drill d;
+    QAccessibleInterface* iface = accessible(d.get(name));
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Name), spoken);
+    QCOMPARE(int(iface->role()), role);
+}
+
+void TestFrmMain::screenReaderReadsProblemAndAnswer()
+{
+    Drill d;
+    QWidget* problem = d.get(QStringLiteral("problemLine"));
+    QWidget* answer = d.get(QStringLiteral("answerLine"));
+    QVERIFY(accessible(problem)->state().invisible);
+
+    d.click(QStringLiteral("imgAction_3"));
+    QAccessibleInterface* line = accessible(problem);
+    QCOMPARE(line->role(), QAccessible::StaticText);
+    QVERIFY(!line->state().invisible);
+    QCOMPARE(line->text(QAccessible::Name), QStringLiteral("%1 divided by %2 equals")
+                                                .arg(d.window->LeftNum())
+                                                .arg(d.window->RightNum()));
+    // It lies over the problem's pictures and lets the pointer through to them.
+    QVERIFY(problem->geometry().contains(d.get(QStringLiteral("imgOper"))->geometry()));
+    QVERIFY(problem->geometry().contains(d.get(QStringLiteral("imgEqual"))->geometry()));
+    QVERIFY(problem->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    d.type(QStringLiteral("46"));
+    QCOMPARE(accessible(answer)->text(QAccessible::Name), QStringLiteral("46"));
+    QCOMPARE(accessible(answer)->text(QAccessible::Description), QStringLiteral("Your answer"));
+    d.type(QStringLiteral("\b"));
+    QCOMPARE(accessible(answer)->text(QAccessible::Name), QStringLiteral("4"));
+
+    // The labels name the figures beside them.
+    const auto relations =
+        accessible(d.get(QStringLiteral("lblSolved_0")))->relations(QAccessible::Label);
+    QCOMPARE(relations.size(), 1);
+    QCOMPARE(relations.first().first->object(), d.get(QStringLiteral("lbl_0")));
+
+    d.click(QStringLiteral("imgNew"));
+    QVERIFY(accessible(problem)->state().invisible);
+}
+
+void TestFrmMain::screenReaderPressesButtons()
+{
+    Drill d;
+    QAccessibleInterface* addition = accessible(d.get(QStringLiteral("imgAction_0")));
+    QVERIFY(addition->actionInterface());
+    addition->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    // Assistive presses are animated clicks: they land a moment later.
+    QTRY_VERIFY(d.get(QStringLiteral("imgSolve"))->isVisible());
+
+    accessible(d.get(QStringLiteral("imgSolve")))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(d.text(QStringLiteral("lblSolved_2")), QStringLiteral("1"));
+
+    ModalCloser closer;
+    accessible(d.get(QStringLiteral("lblAbout")))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(closer.seen, QStringList{QStringLiteral("frmAbout")});
+}
+
+QTEST_MAIN(TestFrmMain)
+#include "test_frmmain.moc"
