@@ -110,25 +110,37 @@ frmTeacher::frmTeacher(Module1& shared, const Platform& platform, QWidget* owner
                             "Setup button from the main screen."),
              pxRect(kTextLeft, 4230, kTextWidth, 615), false);
 
+    // Checkable buttons of one parent exclude each other, so each set that behaves as radio
+    // buttons gets a bare container of its own; screen readers then hear radio buttons.
+    auto* operGroup = new QWidget(this);
+    operGroup->setObjectName(QStringLiteral("grpOper"));
+    operGroup->setAccessibleName(QStringLiteral("Operation"));
+    operGroup->setGeometry(pxRect(kOperLeft, kOperTop, kOperCount * kOperStep, kOperSize));
     for (int i = 0; i < kOperCount; ++i) {
-        auto* oper = new PictureButton(this);
+        auto* oper = new PictureButton(operGroup);
         oper->setObjectName(QStringLiteral("imgOper_%1").arg(i));
         oper->setPicture(pictures(QStringLiteral("num%1").arg(21 + i)));
         oper->setIconSize(pxSize(kOperSize, kOperSize));
         oper->setToolTip(kOperToolTips[i]);
         oper->setAccessibleName(operationName(qint16(i)));
         oper->setCheckable(true);
-        oper->setGeometry(pxRect(kOperLeft + i * kOperStep, kOperTop, kOperSize, kOperSize));
+        oper->setAutoExclusive(true);
+        oper->setGeometry(pxRect(i * kOperStep, 0, kOperSize, kOperSize));
         connect(oper, &PictureButton::clicked, this, [this, i] { imgOper_Click(i); });
         m_imgOper[i] = oper;
     }
-    m_shpSel = new QFrame(this);
+    m_shpSel = new QFrame(operGroup);
     m_shpSel->setObjectName(QStringLiteral("shpSel"));
     m_shpSel->setFrameShape(QFrame::Box);
     m_shpSel->setLineWidth(kSelBorderPixels);
     m_shpSel->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_shpSel->resize(pxSize(kOperSize, kOperSize));
 
+    auto* optionGroup = new QWidget(this);
+    optionGroup->setObjectName(QStringLiteral("grpPrint"));
+    optionGroup->setAccessibleName(QStringLiteral("Pages to print"));
+    optionGroup->setGeometry(
+        pxRect(kChkLeft, kOptionTops[0], kChkSize, kOptionTops[1] - kOptionTops[0] + kChkSize));
     for (int i = 0; i < 2; ++i) {
         auto* label = new TextButton(kPrintCaptions[i], this);
         label->setObjectName(QStringLiteral("lblPrint_%1").arg(i));
@@ -138,12 +150,13 @@ frmTeacher::frmTeacher(Module1& shared, const Platform& platform, QWidget* owner
         connect(label, &TextButton::clicked, this, [this, i] { lblPrint_Click(i); });
         m_lblPrint[i] = label;
 
-        auto* check = new PictureButton(this);
+        auto* check = new PictureButton(optionGroup);
         check->setObjectName(QStringLiteral("imgChk_%1").arg(i));
         check->setIconSize(pxSize(kChkSize, kChkSize));
         check->setAccessibleName(kChkNames[i]);
         check->setCheckable(true);
-        check->setGeometry(pxRect(kChkLeft, kOptionTops[i], kChkSize, kChkSize));
+        check->setAutoExclusive(true);
+        check->setGeometry(pxRect(0, kOptionTops[i] - kOptionTops[0], kChkSize, kChkSize));
         connect(check, &PictureButton::clicked, this, [this, i] { imgChk_Click(i); });
         m_imgChk[i] = check;
     }
@@ -241,8 +254,7 @@ QString frmTeacher::choiceText() const
 void frmTeacher::imgOper_Click(int index)
 {
     m_sheet.SheetOper = qint16(index);
-    for (int i = 0; i < kOperCount; ++i)
-        m_imgOper[i]->setChecked(i == index);
+    m_imgOper[index]->setChecked(true);
     m_shpSel->move(m_imgOper[index]->pos());
     m_lblInfo->setText(choiceText());
 }
@@ -257,7 +269,6 @@ void frmTeacher::lblPrint_Click(int index)
     setBold(m_lblPrint[index], true);
     setBold(m_lblPrint[other], false);
     m_imgChk[other]->setPicture(m_chkTemplates[0]->picture());
-    m_imgChk[other]->setChecked(false);
 }
 
 void frmTeacher::imgChk_Click(int index)
