@@ -66,21 +66,21 @@ constexpr TwipRect kRowFrame{120, 2070, 7980, 810};
 constexpr TwipRect kTell{240, 2925, 7740, 345};
 constexpr TwipRect kInfo{240, 3270, 7740, 285};
 
-constexpr int kCountTop = 3615;
-constexpr int kCountStep = 240;
+constexpr int kCountTop = 3600;
+constexpr int kCountStep = 225;
 constexpr int kCountLabelLeft = 240;
 constexpr int kCountLabelWidth = 2580;
 constexpr int kCountValueLeft = 2880;
 constexpr int kCountValueWidth = 540;
 constexpr int kCountHeight = 240;
-constexpr TwipRect kBarFrame{3480, 4365, 1725, 180};
+constexpr TwipRect kBarFrame{3480, 4305, 1725, 180};
 
-constexpr TwipRect kProblemNoCaption{5460, 3615, 1380, 270};
-constexpr TwipRect kProblemNo{5460, 3885, 1380, 450};
-constexpr TwipRect kScoreCaption{6900, 3615, 1200, 270};
-constexpr TwipRect kScore{6900, 3915, 1200, 390};
+constexpr TwipRect kProblemNoCaption{5460, 3600, 1380, 270};
+constexpr TwipRect kProblemNo{5460, 3870, 1380, 450};
+constexpr TwipRect kScoreCaption{6900, 3600, 1200, 270};
+constexpr TwipRect kScore{6900, 3900, 1200, 390};
 
-constexpr TwipRect kHint{240, 4605, 7740, 420};
+constexpr TwipRect kHint{240, 4530, 7740, 405};
 
 constexpr double kDefaultPoints = 8.25;
 constexpr double kMediumPoints = 9.75;
@@ -104,6 +104,7 @@ const QString kSelectOperation = QStringLiteral("Select an Operation");
 const QString kOperationCaption = QStringLiteral("Operation");
 const QColor kWrongColour(255, 0, 0);
 const QColor kRightColour(0, 0, 255);
+const QColor kFrameLine(0x7f, 0x9f, 0xc4);
 
 QFont designFont(double points, bool bold = false)
 {
@@ -177,7 +178,7 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor(0x7f, 0x9f, 0xc4), 1));
+        painter.setPen(QPen(kFrameLine, 1));
         painter.setBrush(QColor(255, 255, 255, 150));
         painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
     }
@@ -193,7 +194,9 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), QColor(255, 255, 255, 190));
+        painter.setPen(QPen(kFrameLine, 1));
+        painter.setBrush(QColor(255, 255, 255, 190));
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     }
 };
 
