@@ -2,6 +2,7 @@
 #include "app/frmmain.h"
 #include "app/module1.h"
 #include "platform/appversion.h"
+#include "platform/pictures.h"
 #include "platform/qtmessages.h"
 #include "platform/qtprinter.h"
 #include "platform/random.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
                                             .arg(quizzle::buildVersion().minor)
                                             .arg(quizzle::buildVersion().revision));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quizzle.Quizzle"));
+    QApplication::setWindowIcon(quizzle::pictures(QStringLiteral("quizzle")));
     quizzle::installFontSubstitutes();
 
     quizzle::QSettingsStore settings;
