@@ -62,6 +62,13 @@ constexpr TwipRect kTime{4860, 1440, 1680, 480};
 constexpr TwipRect kSolve{7380, 1425, 540, 540};
 
 constexpr TwipRect kRowFrame{120, 2070, 7980, 810};
+// Where the problem row's cells stand before the first problem moves them; index 0 is
+// the units digit.
+constexpr int kLeftDesignLeft[] = {1440, 780, 120};
+constexpr int kOperDesignLeft = 2100;
+constexpr int kRightDesignLeft[] = {4080, 3420, 2760};
+constexpr int kEqualsDesignLeft = 4740;
+constexpr int kAnswerDesignLeft[] = {5400, 6060, 6720, 7380};
 
 constexpr TwipRect kTell{240, 2925, 7740, 345};
 constexpr TwipRect kInfo{240, 3270, 7740, 285};
@@ -396,17 +403,14 @@ void frmMain::buildFace()
     lblTell = makeLabel(this, QStringLiteral("lblTell"), QStringLiteral("lblTell"), kTell,
                         kVerdictPoints, true, Qt::AlignCenter);
 
-    constexpr int kAnswerDesignLeft[] = {5400, 6060, 6720, 7380};
-    constexpr int kRightDesignLeft[] = {4080, 3420, 2760};
-    constexpr int kLeftDesignLeft[] = {1440, 780, 120};
     for (int i = 0; i < 4; ++i)
         ImgRes[i] = makeCell(this, indexed("ImgRes", i), kAnswerDesignLeft[i]);
     for (int i = 0; i < 3; ++i)
         imgRnum[i] = makeCell(this, indexed("imgRnum", i), kRightDesignLeft[i]);
     for (int i = 0; i < 3; ++i)
         imgLnum[i] = makeCell(this, indexed("imgLnum", i), kLeftDesignLeft[i]);
-    imgEqual = makeCell(this, QStringLiteral("imgEqual"), 4740);
-    imgOper = makeCell(this, QStringLiteral("imgOper"), 2100);
+    imgEqual = makeCell(this, QStringLiteral("imgEqual"), kEqualsDesignLeft);
+    imgOper = makeCell(this, QStringLiteral("imgOper"), kOperDesignLeft);
 
     lblInfo = makeLabel(this, QStringLiteral("lblInfo"),
                         QStringLiteral("lblInfo - displays progress information to user"), kInfo,

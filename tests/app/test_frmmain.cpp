@@ -319,6 +319,11 @@ void TestFrmMain::operationClickBeginsSession()
     QVERIFY(d.window->LeftNum() >= d.window->RightNum());
     QCOMPARE(d.window->NextX(), layoutRow(d.window->LeftNum(), d.window->RightNum()).answerX);
     QCOMPARE(d.window->AnswerX(), d.window->NextX());
+
+    // The running timer drives the clock (sped up here: a tick per millisecond).
+    d.clock()->setInterval(1);
+    QTRY_VERIFY(d.window->ElapsedSecs() >= 3);
+    QCOMPARE(d.text(QStringLiteral("lblTime")), clockText(d.window->ElapsedSecs()));
 }
 
 void TestFrmMain::showImageRefusesUnknownPictures_data()
