@@ -42,6 +42,23 @@ constexpr int kMargin = 240;
 constexpr int kTextWidth = kPwordWidth - 2 * kMargin;
 constexpr int kButtonWidth = 1095;
 constexpr int kButtonHeight = 375;
+constexpr int kButtonGap = 120;
+constexpr int kLabelHeight = 255;
+constexpr int kBoxHeight = 330;
+constexpr int kLabel1Width = 1500;
+constexpr int kBoxLeft = 1800;
+constexpr int kBoxTop = 240;
+constexpr int kBoxWidth = 3600;
+constexpr int kLabel2Top = 720;
+constexpr int kLabel2Height = 900;
+constexpr int kYikesTop = 1680;
+constexpr int kMessageHeight = 285;
+constexpr int kLabelDrop = 45; // lines a label's text up with its box's
+constexpr int kLabel1Top = kBoxTop + kLabelDrop;
+constexpr int kNoPassTop = 2040;
+constexpr int kLabel3Top = 2520;
+constexpr int kLabel3Height = 450;
+constexpr int kButtonTop = 3180;
 
 QLabel* wrappedLabel(const QString& text, const QString& name, QWidget* parent)
 {
@@ -88,27 +105,27 @@ frmPword::frmPword(Module1& shared, const Platform& platform, QWidget* owner)
 
     auto* label1 = new QLabel(QStringLiteral("Enter Password"), this);
     label1->setObjectName(QStringLiteral("Label1"));
-    label1->setGeometry(pxRect(kMargin, 285, 1500, 255));
+    label1->setGeometry(pxRect(kMargin, kLabel1Top, kLabel1Width, kLabelHeight));
 
     m_txtPword = passwordBox(QStringLiteral("txtPword"), this);
-    m_txtPword->setGeometry(pxRect(1800, 240, 3600, 330));
+    m_txtPword->setGeometry(pxRect(kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight));
     m_txtPword->setAccessibleName(QStringLiteral("Password"));
     label1->setBuddy(m_txtPword);
 
     m_label2 = wrappedLabel(kNotice, QStringLiteral("Label2"), this);
-    m_label2->setGeometry(pxRect(kMargin, 720, kTextWidth, 900));
+    m_label2->setGeometry(pxRect(kMargin, kLabel2Top, kTextWidth, kLabel2Height));
 
     m_lblYikes = new QLabel(QStringLiteral("INCORRECT PASSWORD"), this);
     m_lblYikes->setObjectName(QStringLiteral("lblYikes"));
     m_lblYikes->setAlignment(Qt::AlignCenter);
-    m_lblYikes->setGeometry(pxRect(kMargin, 1680, kTextWidth, 285));
+    m_lblYikes->setGeometry(pxRect(kMargin, kYikesTop, kTextWidth, kMessageHeight));
     paintRed(m_lblYikes);
     m_lblYikes->hide();
 
     m_chkNoPass = new QCheckBox(
         QStringLiteral("DO NOT ASK FOR PASSWORD FROM NOW ON (this computer only)"), this);
     m_chkNoPass->setObjectName(QStringLiteral("chkNoPass"));
-    m_chkNoPass->setGeometry(pxRect(kMargin, 2040, kTextWidth, 330));
+    m_chkNoPass->setGeometry(pxRect(kMargin, kNoPassTop, kTextWidth, kBoxHeight));
     paintRed(m_chkNoPass);
     m_chkNoPass->hide();
 
@@ -116,16 +133,17 @@ frmPword::frmPword(Module1& shared, const Platform& platform, QWidget* owner)
         QStringLiteral(
             "Note - You will only be prompted for the password once per Quizzle session."),
         QStringLiteral("Label3"), this);
-    label3->setGeometry(pxRect(kMargin, 2520, kTextWidth, 450));
+    label3->setGeometry(pxRect(kMargin, kLabel3Top, kTextWidth, kLabel3Height));
 
     auto* cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(
-        pxRect(kPwordWidth / 2 - 60 - kButtonWidth, 3180, kButtonWidth, kButtonHeight));
+    cmdOK->setGeometry(pxRect(kPwordWidth / 2 - kButtonGap / 2 - kButtonWidth, kButtonTop,
+                              kButtonWidth, kButtonHeight));
     cmdOK->setDefault(true);
     auto* cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setGeometry(pxRect(kPwordWidth / 2 + 60, 3180, kButtonWidth, kButtonHeight));
+    cmdCancel->setGeometry(
+        pxRect(kPwordWidth / 2 + kButtonGap / 2, kButtonTop, kButtonWidth, kButtonHeight));
 
     setTabOrder(m_txtPword, m_chkNoPass);
     setTabOrder(m_chkNoPass, cmdOK);
@@ -198,9 +216,9 @@ namespace {
 constexpr int kNewWidth = 5040;
 constexpr int kNewRowHeight = 480;
 constexpr int kNewLabelWidth = 2040;
-constexpr int kNewBoxLeft = kMargin + kNewLabelWidth + 120;
+constexpr int kNewBoxLeft = kMargin + kNewLabelWidth + kButtonGap;
 constexpr int kNewBoxWidth = kNewWidth - kNewBoxLeft - kMargin;
-constexpr int kNewBoxHeight = 330;
+constexpr int kNewMessageRowHeight = 405;
 } // namespace
 
 frmNewPword::frmNewPword(Module1& shared, const Platform& platform, QWidget* owner)
@@ -213,9 +231,9 @@ frmNewPword::frmNewPword(Module1& shared, const Platform& platform, QWidget* own
     const auto row = [this, &y](const QString& caption, const QString& name) {
         auto* label = new QLabel(caption, this);
         label->setObjectName(QStringLiteral("lbl") + name.mid(3));
-        label->setGeometry(pxRect(kMargin, y + 45, kNewLabelWidth, 255));
+        label->setGeometry(pxRect(kMargin, y + kLabelDrop, kNewLabelWidth, kLabelHeight));
         QLineEdit* box = passwordBox(name, this);
-        box->setGeometry(pxRect(kNewBoxLeft, y, kNewBoxWidth, kNewBoxHeight));
+        box->setGeometry(pxRect(kNewBoxLeft, y, kNewBoxWidth, kBoxHeight));
         box->setAccessibleName(QString(caption).remove(u'&').remove(u':'));
         label->setBuddy(box);
         y += kNewRowHeight;
@@ -228,14 +246,14 @@ frmNewPword::frmNewPword(Module1& shared, const Platform& platform, QWidget* own
 
     m_lblProblem = new QLabel(this);
     m_lblProblem->setObjectName(QStringLiteral("lblProblem"));
-    m_lblProblem->setGeometry(pxRect(kMargin, y, kNewWidth - 2 * kMargin, 285));
+    m_lblProblem->setGeometry(pxRect(kMargin, y, kNewWidth - 2 * kMargin, kMessageHeight));
     paintRed(m_lblProblem);
-    y += 405;
+    y += kNewMessageRowHeight;
 
     auto* cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(
-        pxRect(kNewWidth - kMargin - 2 * kButtonWidth - 120, y, kButtonWidth, kButtonHeight));
+    cmdOK->setGeometry(pxRect(kNewWidth - kMargin - 2 * kButtonWidth - kButtonGap, y, kButtonWidth,
+                              kButtonHeight));
     cmdOK->setDefault(true);
     auto* cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));

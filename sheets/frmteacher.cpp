@@ -34,6 +34,27 @@ constexpr int kOptionTops[] = {1620, 2130};
 constexpr int kTextLeft = 360;
 constexpr int kTextWidth = 7440;
 constexpr int kLineHeight = 255;
+constexpr int kParagraphHeight = 615;
+constexpr int kHeadingTop = 180;
+constexpr int kHeadingWidth = 6600;
+constexpr int kHeadingHeight = 360;
+constexpr int kIntroTop = 600;
+constexpr int kStepTop = 1320;
+constexpr int kOperStepWidth = 3480;
+constexpr int kOptionStepWidth = 3660;
+constexpr int kPrintStepTop = 2700;
+constexpr int kPrintStepWidth = 5400;
+constexpr int kNoteTop = 4230;
+constexpr int kPrintLeft = 480;
+constexpr int kPrintTop = 3060;
+constexpr int kPrintSize = 855;
+constexpr int kInfoLeft = 1560;
+constexpr int kInfoTop = 3240;
+constexpr int kInfoWidth = 6300;
+constexpr int kChangeLeft = 5940;
+constexpr int kChangeTop = 2640;
+constexpr int kChangeWidth = 1905;
+constexpr int kChangeHeight = 375;
 constexpr double kHeadingPoints = 12;
 constexpr int kSelBorderPixels = 2;
 
@@ -88,7 +109,7 @@ frmTeacher::frmTeacher(Module1& shared, const Platform& platform, QWidget* owner
 
     auto* label3 =
         addLabel(this, QStringLiteral("Label3"), QStringLiteral("Print Practice Sheets to printer"),
-                 pxRect(kTextLeft, 180, 6600, 360), true);
+                 pxRect(kTextLeft, kHeadingTop, kHeadingWidth, kHeadingHeight), true);
     QFont headingFont = label3->font();
     headingFont.setPointSizeF(kHeadingPoints);
     label3->setFont(headingFont);
@@ -96,19 +117,19 @@ frmTeacher::frmTeacher(Module1& shared, const Platform& platform, QWidget* owner
              QStringLiteral("Prints each page with 35 math problems formatted into 5 columns by "
                             "7 rows, and can optionally include the Answer Sheet. Make sure your "
                             "Printer is connected and ready to use, then follow these 3 steps -"),
-             pxRect(kTextLeft, 600, kTextWidth, 615), false);
+             pxRect(kTextLeft, kIntroTop, kTextWidth, kParagraphHeight), false);
     addLabel(this, QStringLiteral("lbl_2"), QStringLiteral("1. Select an Operation -"),
-             pxRect(kTextLeft, 1320, 3480, kLineHeight), true);
+             pxRect(kTextLeft, kStepTop, kOperStepWidth, kLineHeight), true);
     addLabel(this, QStringLiteral("lbl_3"), QStringLiteral("2. Select ONE option -"),
-             pxRect(kChkLeft - 60, 1320, 3660, kLineHeight), true);
+             pxRect(kChkLeft, kStepTop, kOptionStepWidth, kLineHeight), true);
     addLabel(this, QStringLiteral("lbl_4"),
              QStringLiteral("3. Click Printer icon below to begin printing -"),
-             pxRect(kTextLeft, 2700, 5400, kLineHeight), true);
+             pxRect(kTextLeft, kPrintStepTop, kPrintStepWidth, kLineHeight), true);
     addLabel(this, QStringLiteral("lbl_5"),
              QStringLiteral("The ranges of numbers used in the printed sheets are based on your "
                             "settings. To revise these ranges, close this window and click on the "
                             "Setup button from the main screen."),
-             pxRect(kTextLeft, 4230, kTextWidth, 615), false);
+             pxRect(kTextLeft, kNoteTop, kTextWidth, kParagraphHeight), false);
 
     // Checkable buttons of one parent exclude each other, so each set that behaves as radio
     // buttons gets a bare container of its own; screen readers then hear radio buttons.
@@ -177,20 +198,20 @@ frmTeacher::frmTeacher(Module1& shared, const Platform& platform, QWidget* owner
     m_imgPrint = new PictureButton(this);
     m_imgPrint->setObjectName(QStringLiteral("imgPrint"));
     m_imgPrint->setPicture(pictures(QStringLiteral("btn_print")));
-    m_imgPrint->setIconSize(pxSize(855, 855));
+    m_imgPrint->setIconSize(pxSize(kPrintSize, kPrintSize));
     m_imgPrint->setToolTip(QStringLiteral(" Print practice Sheet "));
     m_imgPrint->setAccessibleName(QStringLiteral("Print"));
-    m_imgPrint->setGeometry(pxRect(480, 3060, 855, 855));
+    m_imgPrint->setGeometry(pxRect(kPrintLeft, kPrintTop, kPrintSize, kPrintSize));
     connect(m_imgPrint, &PictureButton::clicked, this, &frmTeacher::imgPrint_Click);
     connect(m_imgPrint, &PictureButton::hovered, this,
             [this] { setBorderIfChanged(m_imgPrint, 1); });
 
-    m_lblInfo =
-        addLabel(this, QStringLiteral("lblInfo"), QString(), pxRect(1560, 3240, 6300, 615), true);
+    m_lblInfo = addLabel(this, QStringLiteral("lblInfo"), QString(),
+                         pxRect(kInfoLeft, kInfoTop, kInfoWidth, kParagraphHeight), true);
 
     auto* change = new QPushButton(QStringLiteral("Change password..."), this);
     change->setObjectName(QStringLiteral("cmdChangePword"));
-    change->setGeometry(pxRect(5940, 2640, 1905, 375));
+    change->setGeometry(pxRect(kChangeLeft, kChangeTop, kChangeWidth, kChangeHeight));
     connect(change, &QPushButton::clicked, this, &frmTeacher::cmdChangePword_Click);
 
     Form_Load();
