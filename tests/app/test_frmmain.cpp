@@ -201,6 +201,22 @@ void TestFrmMain::startUpState()
     QVERIFY(d.shared.SkillText.isEmpty());
     QCOMPARE(d.text(QStringLiteral("lblVer")), QStringLiteral("version 2.20"));
 
+    QStringList controls = rowPictureNames();
+    for (const char* name :
+         {"picBar",    "imgBar",    "lblAbout",   "lblVer",    "lblTeacher", "imgTeacher",
+          "Label2",    "lblSkill",  "Label1",     "lblConfig", "imgConfig",  "lblReport",
+          "imgReport", "lblTell",   "lblInfo",    "imgSolve",  "lblExit",    "lblTime",
+          "imgNew",    "lblSelect", "lblTotDone", "lblScore",  "shp_0",      "lblOper"})
+        controls << QLatin1String(name);
+    for (int i = 0; i < 6; ++i)
+        controls << QStringLiteral("lbl_%1").arg(i);
+    for (int i = 0; i < 4; ++i)
+        controls << QStringLiteral("imgAction_%1").arg(i) << QStringLiteral("imgOperPic_%1").arg(i);
+    for (int i = 0; i < 3; ++i)
+        controls << QStringLiteral("lblSolved_%1").arg(i);
+    for (const QString& name : controls)
+        QVERIFY2(d.get(name), qPrintable(name));
+
     // The window opens in the cleared state of its design.
     QCOMPARE(d.text(QStringLiteral("lblSelect")), QStringLiteral("Select an Operation"));
     QCOMPARE(d.text(QStringLiteral("lblOper")), QStringLiteral("Operation"));
