@@ -337,10 +337,13 @@ void frmTeacher::imgPrint_Click()
         m_sheet.SheetNo = lastPrinted;
         m_platform.messages.show(
             this,
-            QStringLiteral("The practice sheet could not be printed.\n\n%1\n\nNo sheet number "
-                           "was used up; you can start the print job again when the printer "
-                           "is ready.")
-                .arg(error),
+            toPdf ? QStringLiteral("The practice sheet could not be saved.\n\n%1\n\nNo sheet "
+                                   "number was used up.")
+                        .arg(error)
+                  : QStringLiteral("The practice sheet could not be printed.\n\n%1\n\nNo sheet "
+                                   "number was used up; you can start the print job again when "
+                                   "the printer is ready.")
+                        .arg(error),
             MessageBoxes::Icon::Warning, MessageBoxes::Buttons::Ok);
         return;
     }

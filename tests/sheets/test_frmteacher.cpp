@@ -104,6 +104,7 @@ private Q_SLOTS:
     void failedJobUsesNoNumber();
     void withoutAPrinterTheSheetsCanBeSaved_data();
     void withoutAPrinterTheSheetsCanBeSaved();
+    void failedPdfUsesNoNumber();
     void failedAnswerSheetCanBeSaved();
     void unsavedSheetNumberIsReported();
 
@@ -466,6 +467,22 @@ void TestFrmTeacher::withoutAPrinterTheSheetsCanBeSaved()
     }
     close(w);
     QCOMPARE(storedSheetNo(), stored);
+}
+
+void TestFrmTeacher::failedPdfUsesNoNumber()
+{
+    m_tp->printers.hasPrinter = false;
+    m_tp->printers.failJobs = true;
+    m_tp->printers.failText = QStringLiteral("The folder is read-only.");
+    m_tp->messages.fileNameAnswer = QStringLiteral("/tmp/sheets/week 3.pdf");
+    frmTeacher* w = open();
+    printJob(w);
+    QCOMPARE(m_tp->messages.shown.size(), 3);
+    QCOMPARE(m_tp->messages.shown[2].text,
+             QStringLiteral("The practice sheet could not be saved.\n\nThe folder is read-only."
+                            "\n\nNo sheet number was used up."));
+    close(w);
+    QCOMPARE(storedSheetNo(), QStringLiteral("100"));
 }
 
 void TestFrmTeacher::failedAnswerSheetCanBeSaved()
