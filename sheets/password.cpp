@@ -19,7 +19,7 @@ constexpr int kSaltBytes = 16;
 constexpr int kHashBytes = 32;
 // Records from elsewhere are checked on keystrokes too; refuse counts that would freeze
 // the window rather than trust them.
-constexpr int kMaxIterations = 1000000;
+constexpr int kMaxIterations = 200000;
 
 // The record of the default password that the installation documentation gives.
 constexpr char kDefaultRecord[] = "pbkdf2-sha256$20000$X+XFd86yetImM5fquHUr8Q==$"

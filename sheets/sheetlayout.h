@@ -9,7 +9,6 @@ namespace quizzle {
 class Printer;
 struct PracticeSheet;
 
-// The footer's legal notice.
 inline constexpr char16_t kSheetNotice[] = u"Free to copy for classroom use";
 
 // Lays out one page of sheet as its own print document: the practice sheet
