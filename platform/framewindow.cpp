@@ -11,10 +11,10 @@
 namespace quizzle {
 
 namespace {
-constexpr int kExitLeft = 7860;
-constexpr int kExitTop = 30;
+constexpr int kExitLeft = 7725;
+constexpr int kExitTop = 150;
 constexpr int kExitWidth = 330;
-constexpr int kExitHeight = 360;
+constexpr int kExitHeight = 330;
 constexpr double kExitPlainPoints = 12;
 constexpr double kExitHoverPoints = 14;
 } // namespace
