@@ -39,7 +39,7 @@ QRect pxRect(const TwipRect& r)
 // problem row, the fixed problem row itself, and the verdict and the figures below it.
 constexpr TwipRect kAboutSpot{0, 0, 1635, 315};
 constexpr TwipRect kTitle{180, 75, 5400, 330};
-constexpr TwipRect kVersion{5700, 105, 2040, 270};
+constexpr TwipRect kVersion{5640, 135, 2025, 270};
 
 constexpr TwipRect kSelect{240, 540, 3360, 300};
 constexpr int kActionTop = 870;
