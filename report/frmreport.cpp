@@ -1,11 +1,181 @@
 #include "report/frmreport.h"
 
+#include "app/module1.h"
+#include "platform/messages.h"
+#include "platform/pictures.h"
+#include "platform/printer.h"
+#include "platform/random.h"
+#include "platform/settings.h"
+#include "platform/twips.h"
+#include "platform/widgets.h"
+#include "report/reporttext.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStandardPaths>
+
 namespace quizzle {
+
+namespace {
+
+// Geometry in twips of the window.
+constexpr int kMarginLeft = 240;
+constexpr int kLabel3Top = 150, kLabel3Width = 7500, kLabel3Height = 285;
+constexpr int kReportTop = 480, kReportWidth = 7740, kReportHeight = 3660;
+constexpr int kConfigTop = 4440, kConfigWidth = 6600, kConfigHeight = 255;
+constexpr int kPrintLeft = 7440, kPrintTop = 4260, kPrintSize = 540;
+
+constexpr double kPlainPoints = 8.25;
+constexpr double kHeadingPoints = 9.75;
+constexpr double kReportPoints = 8.25;
+constexpr int kTabColumns = 8;
+
+const QString kPrintTitle = QStringLiteral("Print Report");
+const QString kPrintQuestion =
+    QStringLiteral("This will print a hard copy of the Progress Report to the printer. Do you "
+                   "wish to continue?");
+const QString kNoPrinter = QStringLiteral(
+    "No default printer is set up on this computer, so the Progress Report cannot be "
+    "printed.\n\nDo you want to save it as a PDF file instead?");
+const QString kPrintFailed = QStringLiteral("The Progress Report could not be printed.");
+const QString kPdfFailed = QStringLiteral("The Progress Report could not be saved as a PDF file.");
+const QString kPdfSaved = QStringLiteral("The Progress Report was saved as\n%1");
+const QString kPdfCaption = QStringLiteral("Save the Progress Report as PDF");
+const QString kPdfFilter = QStringLiteral("PDF files (*.pdf)");
+const QString kPdfSuffix = QStringLiteral("pdf");
+
+QFont windowFont(double points, bool bold)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+const QString frmReport::kJobTitle = QStringLiteral("Quizzle Progress Report");
 
 frmReport::frmReport(Module1& shared, const Platform& platform, QWidget* owner)
     : FrameWindow(QStringLiteral("frmReport"), QStringLiteral(" Close "), owner), m_shared(shared),
       m_platform(platform)
 {
+    setWindowTitle(QLatin1String(kAppTitle));
+    setFont(windowFont(kPlainPoints, false));
+    setBackground(pictures(QStringLiteral("background")));
+
+    auto* label3 = new QLabel(QStringLiteral("-- Progress Report --"), this);
+    label3->setObjectName(QStringLiteral("Label3"));
+    label3->setFont(windowFont(kHeadingPoints, true));
+    label3->setAlignment(Qt::AlignCenter);
+    label3->setGeometry(pxRect(kMarginLeft, kLabel3Top, kLabel3Width, kLabel3Height));
+
+    m_txtReport = new QPlainTextEdit(this);
+    m_txtReport->setObjectName(QStringLiteral("txtReport"));
+    QFont reportFont(QStringLiteral("Courier New"));
+    reportFont.setPointSizeF(kReportPoints);
+    reportFont.setStyleHint(QFont::TypeWriter);
+    m_txtReport->setFont(reportFont);
+    // The columns of the report line up as they do on paper: a stop every eight characters.
+    m_txtReport->setTabStopDistance(kTabColumns *
+                                    QFontMetricsF(reportFont).horizontalAdvance(u'0'));
+    m_txtReport->setReadOnly(true);
+    // Read-only, yet keyboard users can still select and copy.
+    m_txtReport->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_txtReport->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_txtReport->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_txtReport->setToolTip(QStringLiteral(" Right click for Options "));
+    m_txtReport->setAccessibleName(QStringLiteral("Progress report"));
+    m_txtReport->setGeometry(pxRect(kMarginLeft, kReportTop, kReportWidth, kReportHeight));
+
+    auto* lblConfig =
+        new QLabel(QStringLiteral("Right-click Report window for clipboard options"), this);
+    lblConfig->setObjectName(QStringLiteral("lblConfig"));
+    lblConfig->setFont(windowFont(kPlainPoints, true));
+    lblConfig->setGeometry(pxRect(kMarginLeft, kConfigTop, kConfigWidth, kConfigHeight));
+
+    m_imgPrint = new PictureButton(this);
+    m_imgPrint->setObjectName(QStringLiteral("imgPrint"));
+    m_imgPrint->setPicture(pictures(QStringLiteral("btn_print")));
+    m_imgPrint->setToolTip(QStringLiteral(" Print Report "));
+    m_imgPrint->setAccessibleName(QStringLiteral("Print"));
+    m_imgPrint->setGeometry(pxRect(kPrintLeft, kPrintTop, kPrintSize, kPrintSize));
+    m_imgPrint->setIconSize(m_imgPrint->size());
+    connect(m_imgPrint, &PictureButton::hovered, this, &frmReport::imgPrint_MouseMove);
+    connect(m_imgPrint, &PictureButton::clicked, this, &frmReport::imgPrint_Click);
+
+    // A move over a button must not go on to the face behind it, whose hook would undo
+    // the button's hover look straight away.
+    m_imgPrint->setAttribute(Qt::WA_NoMousePropagation);
+    exitLabel()->setAttribute(Qt::WA_NoMousePropagation);
+    exitLabel()->raise();
+
+    Form_Load();
+    m_txtReport->setFocus();
+}
+
+void frmReport::Form_Load()
+{
+    m_report = composeReport(m_shared, m_platform.clock.today());
+    m_txtReport->setPlainText(m_report);
+}
+
+void frmReport::imgPrint_MouseMove()
+{
+    setBorderIfChanged(m_imgPrint, 1);
+}
+
+void frmReport::faceMouseMove()
+{
+    FrameWindow::faceMouseMove();
+    setBorderIfChanged(m_imgPrint, 0);
+}
+
+void frmReport::imgPrint_Click()
+{
+    MessageBoxes& messages = m_platform.messages;
+    if (messages.show(this, kPrintQuestion, MessageBoxes::Icon::Question,
+                      MessageBoxes::Buttons::YesNo, kPrintTitle) != MessageBoxes::Answer::Yes)
+        return;
+    if (!m_platform.printers.hasDefaultPrinter()) {
+        offerPdf();
+        return;
+    }
+    const std::unique_ptr<Printer> printer = m_platform.printers.openDefault(kJobTitle);
+    printReport(*printer, kPrintFailed);
+}
+
+bool frmReport::printReport(Printer& printer, const QString& failedText)
+{
+    printer.print(m_report);
+    if (printer.endDocument())
+        return true;
+    const QString reason = printer.errorText();
+    m_platform.messages.show(this, reason.isEmpty() ? failedText : failedText + u"\n\n" + reason,
+                             MessageBoxes::Icon::Warning, MessageBoxes::Buttons::Ok, kPrintTitle);
+    return false;
+}
+
+void frmReport::offerPdf()
+{
+    MessageBoxes& messages = m_platform.messages;
+    if (messages.show(this, kNoPrinter, MessageBoxes::Icon::Question, MessageBoxes::Buttons::YesNo,
+                      kPrintTitle) != MessageBoxes::Answer::Yes)
+        return;
+    const QString suggested =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+            .filePath(kJobTitle + u'.' + kPdfSuffix);
+    QString path = messages.saveFileName(this, kPdfCaption, suggested, kPdfFilter);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().compare(kPdfSuffix, Qt::CaseInsensitive) != 0)
+        path += u'.' + kPdfSuffix;
+    const std::unique_ptr<Printer> printer = m_platform.printers.openPdf(path, kJobTitle);
+    if (printReport(*printer, kPdfFailed))
+        messages.show(this, kPdfSaved.arg(QDir::toNativeSeparators(path)),
+                      MessageBoxes::Icon::Information, MessageBoxes::Buttons::Ok, kPrintTitle);
 }
 
 } // namespace quizzle

@@ -3,9 +3,13 @@
 #include "platform/framewindow.h"
 #include "platform/platform.h"
 
+class QPlainTextEdit;
+
 namespace quizzle {
 
 struct Module1;
+class PictureButton;
+class Printer;
 
 // The progress report: totals, score, skill and every attempt of the run, printable.
 // Shown modally over the main window; each showing loads afresh from the shared state.
@@ -15,9 +19,28 @@ class frmReport : public FrameWindow
 public:
     frmReport(Module1& shared, const Platform& platform, QWidget* owner);
 
+    // The name of the print job, and of the file a PDF printer makes of it.
+    static const QString kJobTitle;
+
+protected:
+    void faceMouseMove() override;
+
 private:
+    void Form_Load();
+    void imgPrint_Click();
+    void imgPrint_MouseMove();
+    // Prints the report on printer and ends the document; false, after telling the user
+    // why in a message headed by failedText, when the job did not go through.
+    bool printReport(Printer& printer, const QString& failedText);
+    // With no printer to print on, the report can go to a PDF file the user names.
+    void offerPdf();
+
     Module1& m_shared;
     Platform m_platform;
+    QString m_report;
+
+    QPlainTextEdit* m_txtReport;
+    PictureButton* m_imgPrint;
 };
 
 } // namespace quizzle
