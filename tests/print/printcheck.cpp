@@ -52,7 +52,7 @@ QString unescape(QString text)
 QString pdfText(const QString& path, QString* error)
 {
     QByteArray out;
-    if (!run(u"pdftotext"_qs, {u"-enc"_qs, u"UTF-8"_qs, path, u"-"_qs}, &out, error))
+    if (!run(u"pdftotext"_qs, {u"-layout"_qs, u"-enc"_qs, u"UTF-8"_qs, path, u"-"_qs}, &out, error))
         return {};
     return QString::fromUtf8(out);
 }

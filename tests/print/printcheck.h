@@ -24,8 +24,9 @@ struct PdfPage
     double width = 0, height = 0; // points
 };
 
-// The text of a PDF as pdftotext gives it (reading order, no layout); empty on failure,
-// with the reason in *error.
+// The text of a PDF as pdftotext -layout gives it: each printed line as one line, words
+// spaced roughly as on the page, pages parted by form feeds. Empty on failure, with the
+// reason in *error.
 QString pdfText(const QString& path, QString* error = nullptr);
 // Every word with its box, and the size of every page.
 QList<PdfWord> pdfWords(const QString& path, QList<PdfPage>* pages = nullptr,
