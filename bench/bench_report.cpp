@@ -1,0 +1,47 @@
+// Composing the progress report of a long run. Target: a run of 10 000 attempts composes
+// in well under 50 ms; the time grows in step with the log.
+#include "app/module1.h"
+#include "report/reporttext.h"
+#include "session/scoring.h"
+
+#include <QTest>
+
+using namespace quizzle;
+
+class BenchReport : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void compose_data();
+    void compose();
+};
+
+void BenchReport::compose_data()
+{
+    QTest::addColumn<int>("attempts");
+    QTest::newRow("1 000") << 1000;
+    QTest::newRow("10 000") << 10000;
+    QTest::newRow("100 000") << 100000;
+}
+
+void BenchReport::compose()
+{
+    QFETCH(int, attempts);
+    Module1 m;
+    m.ProblemLog = QStringList{QString()};
+    for (int i = 1; i <= attempts; ++i)
+        m.ProblemLog->append(logProblemText(i % 999, Multiplication, i % 12, QString::number(i)) +
+                             (i % 3 ? kOutcomeCorrect : kOutcomeWrong) + logEnding(i));
+    m.RptProbCount = m.RptRightCount = 20000;
+    m.RptWrongCount = 12000;
+    m.SkillText = QStringLiteral("42.5");
+    qsizetype size = 0;
+    QBENCHMARK
+    {
+        size += composeReport(m, QDate(2026, 12, 5), QLocale::c()).size();
+    }
+    QVERIFY(size > attempts * 20);
+}
+
+QTEST_GUILESS_MAIN(BenchReport)
+#include "bench_report.moc"
