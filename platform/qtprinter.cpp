@@ -424,7 +424,7 @@ std::unique_ptr<Printer> QtPrintService::openDefault(const QString& title)
             QPageLayout::Inch));
         return std::make_unique<QtPrinter>(
             std::move(printer), QString(), QString(),
-            QStringLiteral("No printer is set up on this computer."));
+            QStringLiteral("No default printer is set up on this computer."));
     }
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     printer->setDocName(title);

@@ -249,7 +249,7 @@ void TestQtPrinter::withoutAPrinterTheJobFails()
     printer->print(u"text"_qs);
     printer->line(0, 0, 1, 1);
     QVERIFY(!printer->endDocument());
-    QCOMPARE(printer->errorText(), u"No printer is set up on this computer."_qs);
+    QCOMPARE(printer->errorText(), u"No default printer is set up on this computer."_qs);
 }
 
 QTEST_MAIN(TestQtPrinter)
