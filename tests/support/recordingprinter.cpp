@@ -45,8 +45,17 @@ void RecordingPrinter::print(const QString& text)
     s.x1 = m_x;
     s.y1 = m_y;
     m_doc.steps.append(s);
+    // The position ends below the last of the text's lines: CR LF, or a lone CR or LF,
+    // each start one more.
+    qsizetype lines = 1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        if (text[i] == u'\r' || text[i] == u'\n')
+            ++lines;
+    }
     m_x = 0;
-    m_y += m_fontSize * 1.2 / pointsPerUnit();
+    m_y += lines * m_fontSize * 1.2 / pointsPerUnit();
 }
 
 double RecordingPrinter::textWidth(const QString& text) const
