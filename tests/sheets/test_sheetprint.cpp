@@ -7,6 +7,7 @@
 #include "sheets/sheetgen.h"
 #include "support/testplatform.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -64,7 +65,18 @@ class TestSheetPrint : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void practiceAndAnswerSheetReachThePrinter();
+    void cleanup();
+
+private:
+    QStringList m_files;
 };
+
+void TestSheetPrint::cleanup()
+{
+    for (const QString& file : std::as_const(m_files))
+        QFile::remove(file);
+    m_files.clear();
+}
 
 void TestSheetPrint::practiceAndAnswerSheetReachThePrinter()
 {
@@ -87,6 +99,7 @@ void TestSheetPrint::practiceAndAnswerSheetReachThePrinter()
 
     const QString practicePath = test::waitForCupsPdf(kPracticeTitle, practiceBefore);
     const QString answerPath = test::waitForCupsPdf(kAnswerTitle, answerBefore);
+    m_files << practicePath << answerPath;
     QVERIFY2(!practicePath.isEmpty(), "the practice sheet never reached the queue's folder");
     QVERIFY2(!answerPath.isEmpty(), "the answer sheet never reached the queue's folder");
     QVERIFY(practicePath != answerPath);
