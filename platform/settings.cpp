@@ -36,15 +36,29 @@ bool QSettingsStore::write(const QString& key, const QString& value)
 {
     if (!m_settings->isWritable())
         return false;
-    m_settings->setValue(fullKey(key), value);
+    const QString k = fullKey(key);
+    const QVariant previous = m_settings->value(k);
+    m_settings->setValue(k, value);
     m_settings->sync();
-    if (m_settings->status() != QSettings::NoError)
-        return false;
-    // sync() reports no error for a file it silently failed to replace; read it back.
-    QSettings check(m_settings->fileName(), m_settings->format());
-    return check.value(fullKey(key)).toString() == value;
+    bool stored = m_settings->status() == QSettings::NoError;
+    if (stored) {
+        // sync() reports no error for a file it silently failed to replace; read it back.
+        QSettings check(m_settings->fileName(), m_settings->format());
+        stored = check.value(k).toString() == value;
+    }
+    if (!stored) {
+        // A value that did not last must not be read back for the rest of the run.
+        if (previous.isValid())
+            m_settings->setValue(k, previous);
+        else
+            m_settings->remove(k);
+    }
+    return stored;
 }
 
-QString QSettingsStore::fileName() const { return m_settings->fileName(); }
+QString QSettingsStore::fileName() const
+{
+    return m_settings->fileName();
+}
 
 } // namespace quizzle

@@ -1,6 +1,8 @@
 #include "app/module1.h"
 #include "support/testplatform.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace quizzle;
@@ -18,6 +20,7 @@ private Q_SLOTS:
     void roundingHalvesGoToEven_data();
     void roundingHalvesGoToEven();
     void countersStopAtTheTop();
+    void unwritableStoreSaysSoAndForgetsTheValue();
 };
 
 void TestModule1::emptyStoreGivesDefaults()
@@ -135,6 +138,22 @@ void TestModule1::countersStopAtTheTop()
     QCOMPARE(inc16(0), qint16(1));
     QCOMPARE(inc16(32766), qint16(32767));
     QCOMPARE(inc16(32767), qint16(32767));
+}
+
+void TestModule1::unwritableStoreSaysSoAndForgetsTheValue()
+{
+    // A folder that is a regular file cannot hold a settings file, even for root.
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(QStringLiteral("blocker")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QSettingsStore store(dir.filePath(QStringLiteral("blocker/quizzle.ini")));
+    QVERIFY(!store.write(QStringLiteral("Praise"), QStringLiteral("0")));
+    QCOMPARE(store.read(QStringLiteral("Praise"), QStringLiteral("1")), QStringLiteral("1"));
+
+    QSettingsStore good(dir.filePath(QStringLiteral("quizzle.ini")));
+    QVERIFY(good.write(QStringLiteral("Praise"), QStringLiteral("0")));
+    QCOMPARE(good.read(QStringLiteral("Praise"), QStringLiteral("1")), QStringLiteral("0"));
 }
 
 QTEST_GUILESS_MAIN(TestModule1)
