@@ -571,7 +571,10 @@ void frmMain::CreateExpr()
     imgEqual->show();
     m_NextX = row.answerX;
     m_AnswerX = m_NextX;
+    // A new problem starts with an empty answer: digits typed before it (ahead of the
+    // first operation, or after New) would otherwise be judged with the next ones.
     m_DigitsTyped = 0;
+    m_TypedAnswer.clear();
 
     if (!tmrUpdate->isActive())
         tmrUpdate->start();
@@ -731,6 +734,12 @@ void frmMain::ClearAll()
     lblTime->setText(clockText(0));
 
     m_shared.SkillText = QStringLiteral("0");
+
+    // The answer pictures are hidden below; the digits they showed go with them, so that
+    // what is judged next is only what the pupil can see.
+    m_TypedAnswer.clear();
+    m_DigitsTyped = 0;
+    m_NextX = m_AnswerX;
 
     for (int i = 0; i < 4; ++i) {
         setBorderIfChanged(imgAction[i], kBorderNone);
