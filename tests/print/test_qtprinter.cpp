@@ -1,6 +1,7 @@
 #include "platform/qtprinter.h"
 #include "printcheck.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -34,6 +35,8 @@ private Q_SLOTS:
     void longTextFlowsOntoFurtherPages();
     void overlongLinesWrapInsideThePage();
     void linesAreDrawnInBlack();
+    void coreFontsPrintInMetricCompatibleFaces_data();
+    void coreFontsPrintInMetricCompatibleFaces();
     void landscapePage();
     void unwritableFileFails();
     void withoutAPrinterTheJobFails();
@@ -211,6 +214,34 @@ void TestQtPrinter::linesAreDrawnInBlack()
     QVERIFY(qGray(page.pixel(int(kEdge + 144), y)) < 100);
     QVERIFY(qGray(page.pixel(int(kEdge + 144), y + 6)) > 200);
     QVERIFY(qGray(page.pixel(int(kEdge + 72 * 3.2), y)) > 200);
+}
+
+void TestQtPrinter::coreFontsPrintInMetricCompatibleFaces_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("embedded");
+    QTest::newRow("Courier") << u"Courier"_qs << u"LiberationMono"_qs;
+    QTest::newRow("Courier New") << u"Courier New"_qs << u"LiberationMono"_qs;
+    QTest::newRow("Arial") << u"Arial"_qs << u"LiberationSans"_qs;
+}
+
+void TestQtPrinter::coreFontsPrintInMetricCompatibleFaces()
+{
+    // The sheet layout places texts by the core fonts' metrics; a look-alike with another
+    // ascent would push every number into the rule below it.
+    QFETCH(QString, family);
+    QFETCH(QString, embedded);
+    const QString file = path(u"font.pdf"_qs);
+    auto printer = m_service.openPdf(file, u"font"_qs);
+    printer->setFontName(family);
+    printer->print(u"12345"_qs);
+    QVERIFY2(printer->endDocument(), qPrintable(printer->errorText()));
+
+    QProcess fonts;
+    fonts.start(u"pdffonts"_qs, {file});
+    QVERIFY(fonts.waitForFinished(10000));
+    const QString listed = QString::fromUtf8(fonts.readAllStandardOutput());
+    QVERIFY2(listed.contains(embedded), qPrintable(listed));
 }
 
 void TestQtPrinter::landscapePage()
