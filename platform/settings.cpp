@@ -1,5 +1,6 @@
 #include "platform/settings.h"
 
+#include <QFile>
 #include <QSettings>
 
 namespace quizzle {
@@ -8,6 +9,39 @@ namespace {
 QString fullKey(const QString& key)
 {
     return QLatin1String(kSettingsSection) + QLatin1Char('/') + key;
+}
+
+// QSettings parses a file's sections only when they are asked for, and tells of damage
+// only then; asking for every key parses them all.
+bool fileIsDamaged(QSettings& settings)
+{
+    settings.allKeys();
+    return settings.status() == QSettings::FormatError;
+}
+
+// Keeps a damaged file beside as "<name>.damaged" and starts a fresh one with every value
+// that could still be read, so that the store can be written again. False when the file
+// cannot be moved.
+bool setAsideDamagedFile(std::unique_ptr<QSettings>& settings)
+{
+    const QString path = settings->fileName();
+    const bool native = !settings->organizationName().isEmpty();
+    QList<std::pair<QString, QVariant>> readable;
+    for (const QString& key : settings->allKeys())
+        readable.append({key, settings->value(key)});
+    const QString aside = path + QStringLiteral(".damaged");
+    settings.reset();
+    QFile::remove(aside);
+    const bool moved = QFile::rename(path, aside);
+    settings = native
+                   ? std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                                 QLatin1String(kAppTitle), QLatin1String(kAppTitle))
+                   : std::make_unique<QSettings>(path, QSettings::IniFormat);
+    if (!moved)
+        return false;
+    for (const auto& [key, value] : readable)
+        settings->setValue(key, value);
+    return true;
 }
 } // namespace
 
@@ -34,6 +68,8 @@ QString QSettingsStore::read(const QString& key, const QString& defaultValue) co
 
 bool QSettingsStore::write(const QString& key, const QString& value)
 {
+    if (fileIsDamaged(*m_settings) && !setAsideDamagedFile(m_settings))
+        return false;
     if (!m_settings->isWritable())
         return false;
     const QString k = fullKey(key);

@@ -2,9 +2,11 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "app/frmmain.h"
+#include "platform/settings.h"
 #include "session/scoring.h"
 #include "support/testplatform.h"
 
+#include <QFile>
 #include <QTest>
 
 using namespace quizzle;
@@ -55,6 +57,8 @@ class TestFaults : public QObject
 private Q_SLOTS:
     void typedAnswerGoesWithItsPictures_data();
     void typedAnswerGoesWithItsPictures();
+    void damagedSettingsFileIsSetAside_data();
+    void damagedSettingsFileIsSetAside();
 };
 
 void TestFaults::typedAnswerGoesWithItsPictures_data()
@@ -92,6 +96,43 @@ void TestFaults::typedAnswerGoesWithItsPictures()
     d.type(d.answer() + u'\r');
     QCOMPARE(d.shared.RightCount, qint16(right + 1));
     QCOMPARE(d.shared.WrongCount, 0);
+}
+
+void TestFaults::damagedSettingsFileIsSetAside_data()
+{
+    QTest::addColumn<QByteArray>("damage");
+    QTest::newRow("broken section") << QByteArray("[Settings\nDiv-High\n\\\\\n=\n@Variant(\n");
+    QTest::newRow("NUL bytes") << QByteArray(512, '\0');
+    QTest::newRow("NUL bytes only, no section before") << QByteArray(4096, '\0');
+    QTest::newRow("binary") << QByteArray("\xff\xfe\x00\x01[\x80\x81=\x02\n\x7f", 11);
+}
+
+void TestFaults::damagedSettingsFileIsSetAside()
+{
+    QFETCH(QByteArray, damage);
+    test::TestPlatform tp;
+    tp.settings.reset();
+    // A readable value ahead of the damage, which must survive it.
+    const bool nothingReadable = damage.startsWith('\0') && damage.size() > 1000;
+    const QByteArray file =
+        nothingReadable ? damage : QByteArray("[Settings]\nAdd-Low=7\n") + damage;
+    {
+        QFile raw(tp.settingsPath());
+        QVERIFY(raw.open(QIODevice::WriteOnly));
+        raw.write(file);
+    }
+    QSettingsStore store(tp.settingsPath());
+    const QString addLow = nothingReadable ? QString() : QStringLiteral("7");
+    QCOMPARE(store.read(QStringLiteral("Add-Low"), QString()), addLow);
+
+    QVERIFY(store.write(QStringLiteral("SheetNo"), QStringLiteral("104")));
+    QCOMPARE(store.read(QStringLiteral("SheetNo"), QString()), QStringLiteral("104"));
+    QSettingsStore next(tp.settingsPath());
+    QCOMPARE(next.read(QStringLiteral("SheetNo"), QString()), QStringLiteral("104"));
+    QCOMPARE(next.read(QStringLiteral("Add-Low"), QString()), addLow);
+    QFile aside(tp.settingsPath() + QStringLiteral(".damaged"));
+    QVERIFY(aside.open(QIODevice::ReadOnly));
+    QCOMPARE(aside.readAll(), file);
 }
 
 QTEST_MAIN(TestFaults)
