@@ -3,7 +3,7 @@
 # Runs apt-get as root, or through sudo for an ordinary user.
 set -euo pipefail
 
-build_pkgs=(cmake g++ make qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev
+build_pkgs=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
             fonts-liberation)
 test_pkgs=(cups printer-driver-cups-pdf poppler-utils xvfb xauth desktop-file-utils appstream)
 
