@@ -1,0 +1,72 @@
+// One judged answer on the real main window, offscreen: the right answer's digit keys and
+// Enter go through the window's key handling, Evaluate judges, CreateExpr draws and lays
+// out the next problem. "judge and lay out" stops there; "... and repaint" also lets the
+// event loop paint what changed into the window's backing store, as the screen would get
+// it. Target: judge and lay out under 0.2 ms; with the repaint far below a 60 Hz frame.
+#include "app/fonts.h"
+#include "app/frmmain.h"
+#include "session/scoring.h"
+#include "support/testplatform.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+using namespace quizzle;
+
+class BenchAnswer : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { installFontSubstitutes(); }
+    void judgedAnswer_data();
+    void judgedAnswer();
+};
+
+void BenchAnswer::judgedAnswer_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<bool>("repaint");
+    static const char* const kNames[] = {"addition", "subtraction", "multiplication", "division"};
+    for (int oper = Addition; oper <= Division; ++oper) {
+        QTest::addRow("%s: judge and lay out", kNames[oper]) << oper << false;
+        QTest::addRow("%s: judge, lay out and repaint", kNames[oper]) << oper << true;
+    }
+}
+
+void BenchAnswer::judgedAnswer()
+{
+    QFETCH(int, operation);
+    QFETCH(bool, repaint);
+
+    test::TestPlatform tp;
+    Module1 shared;
+    frmMain window(shared, tp.platform());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.imgAction_Click(qint16(operation));
+    QCoreApplication::processEvents();
+
+    // The random source reseeds from the clock on every draw; moving the clock on gives
+    // a new problem each time, as a pupil would get.
+    double seconds = 9 * 3600;
+    QBENCHMARK
+    {
+        tp.clock.set(seconds += 1.5);
+        const qint32 answer = correctAnswer(window.CurOper(), window.LeftNum(), window.RightNum());
+        for (const QChar digit : QString::number(answer))
+            QTest::keyClick(&window, char(digit.unicode()));
+        QTest::keyClick(&window, Qt::Key_Return);
+        if (repaint)
+            QCoreApplication::processEvents();
+    }
+
+    const auto count = [&window](const char* name) {
+        return window.findChild<QLabel*>(QLatin1String(name))->text().toInt();
+    };
+    QVERIFY(count("lblSolved_0") > 0);
+    QCOMPARE(count("lblSolved_1"), 0);
+}
+
+QTEST_MAIN(BenchAnswer)
+#include "bench_answer.moc"
