@@ -1,0 +1,195 @@
+#!/usr/bin/env bash
+# Quizzle against the floor (a bare frameless Qt Widgets window of the same size, built in
+# the same tree), side by side, under a private Xvfb server:
+#   start-up     exec to the first mapped window, timed by hyperfine
+#   peak memory  maximum resident set size, from /usr/bin/time, over a whole run: start,
+#                a session started with a click on the addition button, 30 s of idling
+#   idle CPU     user + system time from /proc/<pid>/stat over those 30 s
+# and the micro-benchmarks (Qt Test's QBENCHMARK): one judged answer on the real main
+# window, and composing the report of a long run.
+#
+# Usage: bench/run.sh            (as root or a user with sudo; installs what is missing)
+#   RUNS=50 IDLE_SECONDS=60 BUILD_DIR=build-bench bench/run.sh
+# Exits with 1 when a target is missed. Nothing outside BUILD_DIR and a temporary folder
+# is written: settings, caches and the runtime folder live in a throw-away HOME.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+runs=${RUNS:-30}
+idle_seconds=${IDLE_SECONDS:-30}
+build=${BUILD_DIR:-build-bench}
+
+# Targets.
+startup_ratio_max=1.25
+memory_ratio_max=1.25
+idle_percent_max=0.2
+answer_ms_max=0.2
+report_ms_max=50
+frame_ms=16.7
+
+# --- Tools ------------------------------------------------------------------------------
+scripts/deps.sh build
+bench_pkgs=(hyperfine xdotool xvfb time x11-apps bsdextrautils)
+missing=()
+for p in "${bench_pkgs[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [[ ${#missing[@]} -gt 0 ]]; then
+    as_root=()
+    [[ $(id -u) -eq 0 ]] || as_root=(sudo)
+    echo "bench: installing ${missing[*]}"
+    "${as_root[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}" >/dev/null
+fi
+
+# --- Release build ----------------------------------------------------------------------
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
+cmake --build "$build" -j"$(nproc)" \
+    --target quizzle quizzle_floor quizzle_bench_answer quizzle_bench_report >/dev/null
+quizzle=$build/quizzle
+floor=$build/bench/quizzle_floor
+
+# --- A throw-away home and a private X server -------------------------------------------
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache \
+    XDG_DATA_HOME=$work/home/.local/share XDG_RUNTIME_DIR=$work/run
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [[ -s $work/display ]] && break
+    sleep 0.05
+done
+[[ -s $work/display ]] || { echo "bench: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(head -1 "$work/display")
+
+# --- Start-up ---------------------------------------------------------------------------
+echo "== Start-up: exec to first mapped window ($runs runs each)"
+hyperfine -N --warmup 5 --runs "$runs" --export-csv "$work/startup.csv" \
+    -n floor "bench/firstmap.sh $floor 'Quizzle floor'" \
+    -n quizzle "bench/firstmap.sh $quizzle Quizzle"
+# median in ms, from hyperfine's CSV (command,mean,stddev,median,user,system,min,max)
+median_ms() { awk -F, -v c="$1" '$1 == c { printf "%.1f", $4 * 1000 }' "$work/startup.csv"; }
+startup_floor=$(median_ms floor)
+startup_quizzle=$(median_ms quizzle)
+
+# --- Peak memory and idle CPU -----------------------------------------------------------
+# The addition button imgAction_0: 240, 870 twips with a 615 x 630 twips cell, 15 twips a
+# pixel; the floor gets the same click on its empty face.
+click_x=36
+click_y=79
+clk_tck=$(getconf CLK_TCK)
+cpu_ticks() { sed 's/^.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }
+shot() { xwd -silent -id "$1" | md5sum; }
+
+# session <name> <program> <title>: sets rss_<name> (KB), idle_<name> (%), ticking_<name>
+session() {
+    local name=$1 program=$2 title=$3 wid= pid t0 t1 before after
+    /usr/bin/time -f '%M' -o "$work/$name.rss" "$program" >/dev/null 2>&1 &
+    local time_pid=$! tries=0
+    until wid=$(xdotool search --all --onlyvisible --name "^$title\$" 2>/dev/null | head -1) &&
+        [[ -n $wid ]]; do
+        ((++tries < 200)) || { echo "bench: no window \"$title\"" >&2; exit 1; }
+        sleep 0.05
+    done
+    pid=$(xdotool getwindowpid "$wid")
+    xdotool mousemove --window "$wid" "$click_x" "$click_y" click 1
+    sleep 1.5
+    before=$(shot "$wid")
+    t0=$(cpu_ticks "$pid")
+    sleep "$idle_seconds"
+    t1=$(cpu_ticks "$pid")
+    after=$(shot "$wid")
+    kill -TERM "$pid"
+    wait "$time_pid" || true
+    printf -v "rss_$name" '%s' "$(tail -1 "$work/$name.rss")"
+    printf -v "idle_$name" '%s' "$(awk -v t=$((t1 - t0)) -v hz="$clk_tck" -v s="$idle_seconds" \
+        'BEGIN { printf "%.3f", t / hz / s * 100 }')"
+    if [[ $before != "$after" ]]; then
+        printf -v "ticking_$name" yes
+    else
+        printf -v "ticking_$name" no
+    fi
+}
+echo
+echo "== Peak memory and idle CPU: start, click, ${idle_seconds} s of a running session"
+session floor "$floor" "Quizzle floor"
+session quizzle "$quizzle" "Quizzle"
+if [[ $ticking_quizzle != yes ]]; then
+    echo "bench: the session clock did not run; the click missed the addition button" >&2
+    exit 1
+fi
+
+# --- Micro-benchmarks -------------------------------------------------------------------
+echo
+echo "== Micro-benchmarks (QBENCHMARK, median of 5)"
+# Prints "<row>\t<msecs>" for every result of a Qt Test benchmark run.
+qbench() {
+    QT_QPA_PLATFORM=offscreen "$@" -median 5 2>/dev/null |
+        awk '/^RESULT/ { split($0, q, "\""); row = q[2]; next }
+             row != "" && /msecs per iteration/ { print row "\t" $1; row = "" }'
+}
+qbench "$build/bench/quizzle_bench_answer" >"$work/answer.tsv"
+qbench "$build/bench/quizzle_bench_report" >"$work/report.tsv"
+column -t -s $'\t' "$work/answer.tsv" "$work/report.tsv" | sed 's/$/ ms/'
+answer_ms=$(awk -F'\t' '$1 ~ /judge and lay out$/ && $2 > m { m = $2 } END { print m + 0 }' \
+    "$work/answer.tsv")
+repaint_ms=$(awk -F'\t' '$1 ~ /repaint$/ && $2 > m { m = $2 } END { print m + 0 }' \
+    "$work/answer.tsv")
+report_ms=$(awk -F'\t' '$1 == "10 000" { print $2 }' "$work/report.tsv")
+
+# --- Summary ----------------------------------------------------------------------------
+verdict() { # verdict <value> <limit>: met when value <= limit
+    if awk -v v="$1" -v l="$2" 'BEGIN { exit !(v <= l) }'; then
+        echo met
+    else
+        echo MISSED
+    fi
+}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
+mb() { awk -v k="$1" 'BEGIN { printf "%.1f MB", k / 1024 }'; }
+
+startup_ratio=$(ratio "$startup_quizzle" "$startup_floor")
+memory_ratio=$(ratio "$rss_quizzle" "$rss_floor")
+v_startup=$(verdict "$startup_ratio" "$startup_ratio_max")
+v_memory=$(verdict "$memory_ratio" "$memory_ratio_max")
+v_idle=$(verdict "$idle_quizzle" "$idle_percent_max")
+v_answer=$(verdict "$answer_ms" "$answer_ms_max")
+v_repaint=$(verdict "$repaint_ms" "$frame_ms")
+v_report=$(verdict "$report_ms" "$report_ms_max")
+missed=0
+[[ $v_startup$v_memory$v_idle$v_answer$v_repaint$v_report == *MISSED* ]] && missed=1
+
+echo
+echo "== Quizzle against the floor"
+{
+    printf 'measure\tQuizzle\tfloor\tratio\ttarget\t\n'
+    printf 'start-up, median\t%s ms\t%s ms\t%s\t<= %s x floor\t%s\n' \
+        "$startup_quizzle" "$startup_floor" "$startup_ratio" "$startup_ratio_max" "$v_startup"
+    printf 'peak memory (max RSS)\t%s\t%s\t%s\t<= %s x floor\t%s\n' \
+        "$(mb "$rss_quizzle")" "$(mb "$rss_floor")" "$memory_ratio" "$memory_ratio_max" "$v_memory"
+    printf 'idle CPU over %s s\t%s %%\t%s %%\t%s\t< %s %%\t%s\n' "$idle_seconds" \
+        "$idle_quizzle" "$idle_floor" "$(ratio "$idle_quizzle" "$idle_floor")" \
+        "$idle_percent_max" "$v_idle"
+    printf 'one judged answer, slowest op\t%s ms\t-\t-\t< %s ms\t%s\n' \
+        "$answer_ms" "$answer_ms_max" "$v_answer"
+    printf '  ... with its repaint\t%s ms\t-\t-\t< %s ms (a frame)\t%s\n' \
+        "$repaint_ms" "$frame_ms" "$v_repaint"
+    printf '10 000-attempt report\t%s ms\t-\t-\t< %s ms\t%s\n' \
+        "$report_ms" "$report_ms_max" "$v_report"
+} | column -t -s $'\t'
+echo "(session clock running during the idle span: $ticking_quizzle; floor repainted: $ticking_floor)"
+exit "$missed"
