@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace quizzle {
 
 namespace {
@@ -231,10 +233,10 @@ void frmTeacher::Form_Load()
                                                     QString::number(kSheetNo.defaultValue));
     m_storedSheetNo = stored;
     if (const auto number = parseSheetNo(stored)) {
-        m_sheet.SheetNo = *number;
+        m_sheet.SheetNo = std::max(*number, m_shared.LastSheetNo);
         return;
     }
-    m_sheet.SheetNo = kSheetNo.defaultValue;
+    m_sheet.SheetNo = std::max<qint32>(kSheetNo.defaultValue, m_shared.LastSheetNo);
     m_platform.messages.show(
         this,
         QStringLiteral("The number of the last practice sheet printed could not be read from "
@@ -329,6 +331,7 @@ void frmTeacher::imgPrint_Click()
     QString error;
     switch (printPage(0, toPdf, error)) {
     case PageOutcome::Printed:
+        m_shared.LastSheetNo = m_sheet.SheetNo;
         break;
     case PageOutcome::Cancelled:
         m_sheet.SheetNo = lastPrinted;

@@ -4,21 +4,106 @@
 #include "app/frmmain.h"
 #include "platform/settings.h"
 #include "session/scoring.h"
+#include "sheets/modalscript.h"
+#include "sheets/password.h"
+#include "sheets/sheetgen.h"
 #include "support/testplatform.h"
 
+#include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTest>
 
 using namespace quizzle;
 
 namespace {
 
-// The real main window over a fresh test platform.
+using test::ModalScript;
+using Shown = test::ScriptedMessageBoxes::Shown;
+
+// A settings store that refuses every write, as a read-only disk does, while reading
+// what was stored before.
+class RefusingStore final : public SettingsStore
+{
+public:
+    explicit RefusingStore(SettingsStore& inner) : m_inner(inner) {}
+    QString read(const QString& key, const QString& defaultValue) const override
+    {
+        return m_inner.read(key, defaultValue);
+    }
+    bool write(const QString& key, const QString&) override
+    {
+        refused << key;
+        return false;
+    }
+    QStringList refused;
+
+private:
+    SettingsStore& m_inner;
+};
+
+// A print service that fails the nth document it opens (from 0), the others going to the
+// recording printer: the print system stopping in the middle of a job.
+class FailingNth final : public PrintService
+{
+public:
+    FailingNth(test::RecordingPrintService& inner, int failing) : m_inner(inner), m_failing(failing)
+    {
+    }
+    bool hasDefaultPrinter() const override { return m_inner.hasDefaultPrinter(); }
+    std::unique_ptr<Printer> openDefault(const QString& title) override
+    {
+        return open([&] { return m_inner.openDefault(title); });
+    }
+    std::unique_ptr<Printer> openPdf(const QString& path, const QString& title) override
+    {
+        return open([&] { return m_inner.openPdf(path, title); });
+    }
+
+private:
+    std::unique_ptr<Printer> open(const std::function<std::unique_ptr<Printer>()>& make)
+    {
+        const bool fail = m_opened++ == m_failing;
+        const bool before = m_inner.failJobs;
+        m_inner.failJobs = fail;
+        auto printer = make();
+        m_inner.failJobs = before;
+        return printer;
+    }
+    test::RecordingPrintService& m_inner;
+    int m_failing;
+    int m_opened = 0;
+};
+
+QWidget* control(QWidget* window, const QString& name)
+{
+    QWidget* found = window->findChild<QWidget*>(name);
+    if (!found)
+        qFatal("no control %s in %s", qPrintable(name), qPrintable(window->objectName()));
+    return found;
+}
+
+void press(QWidget* window, const QString& name)
+{
+    qobject_cast<QAbstractButton*>(control(window, name))->click();
+}
+
+void fill(QWidget* window, const QString& box, const QString& text)
+{
+    auto* edit = qobject_cast<QLineEdit*>(control(window, box));
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+// The real main window over a fresh test platform, or over the given store and printers.
 struct Drill
 {
-    Drill()
+    explicit Drill(SettingsStore* store = nullptr, PrintService* printers = nullptr)
     {
-        window = std::make_unique<frmMain>(shared, tp.platform());
+        const Platform platform{store ? *store : *tp.settings,      tp.random,   tp.clock,
+                                printers ? *printers : tp.printers, tp.messages, tp.version};
+        window = std::make_unique<frmMain>(shared, platform);
         window->show();
         exposed = QTest::qWaitForWindowExposed(window.get());
     }
@@ -43,11 +128,59 @@ struct Drill
             correctAnswer(window->CurOper(), window->LeftNum(), window->RightNum()));
     }
 
+    // Opens the window behind name and acts on the modal windows in turn; the problems of
+    // the script (a window missing or unexpected) come back.
+    QStringList through(const QString& name, ModalScript& script)
+    {
+        script.run([&] { click(name); });
+        QStringList problems = script.problems;
+        if (!script.finished())
+            problems << QStringLiteral("a window the script waited for did not open");
+        return problems;
+    }
+    QStringList warnings() const
+    {
+        QStringList texts;
+        for (const Shown& shown : tp.messages.shown) {
+            if (shown.icon == MessageBoxes::Icon::Warning)
+                texts << shown.text;
+        }
+        return texts;
+    }
+    QStringList documents() const
+    {
+        QStringList titles;
+        for (const test::RecordedDocument& doc : tp.printers.documents)
+            titles << doc.title + (doc.ended ? QString() : QStringLiteral(" (failed)"));
+        return titles;
+    }
+
     test::TestPlatform tp;
     Module1 shared;
     std::unique_ptr<frmMain> window;
     bool exposed = false;
 };
+
+struct Ranges
+{
+    qint16 values[9];
+    bool operator==(const Ranges& o) const { return std::equal(values, values + 9, o.values); }
+};
+
+Ranges ranges(const Module1& m)
+{
+    return {{m.AddLow, m.AddHigh, m.MinusLow, m.MinusHigh, m.MultiLow, m.MultiHigh, m.DivLow,
+             m.DivHigh, m.UsePraise}};
+}
+
+Ranges loaded(const SettingsStore& store)
+{
+    Module1 m;
+    loadSettings(m, store);
+    return ranges(m);
+}
+
+const QString kPrintSheet = QStringLiteral("imgPrint");
 
 } // namespace
 
@@ -59,6 +192,10 @@ private Q_SLOTS:
     void typedAnswerGoesWithItsPictures();
     void damagedSettingsFileIsSetAside_data();
     void damagedSettingsFileIsSetAside();
+    void unwritableStoreAtEveryWriter_data();
+    void unwritableStoreAtEveryWriter();
+    void printFaults_data();
+    void printFaults();
 };
 
 void TestFaults::typedAnswerGoesWithItsPictures_data()
@@ -133,6 +270,208 @@ void TestFaults::damagedSettingsFileIsSetAside()
     QFile aside(tp.settingsPath() + QStringLiteral(".damaged"));
     QVERIFY(aside.open(QIODevice::ReadOnly));
     QCOMPARE(aside.readAll(), file);
+}
+
+void TestFaults::unwritableStoreAtEveryWriter_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<bool>("realFile");
+    // A store over earlier values that refuses writes (a read-only disk), and a real
+    // settings file whose folder cannot be made (a regular file of that name; even root
+    // cannot write there).
+    for (const char* writer : {"setup", "sheet number", "password switch", "password change"}) {
+        QTest::addRow("%s, refused writes", writer) << QString::fromLatin1(writer) << false;
+        QTest::addRow("%s, no folder for the file", writer) << QString::fromLatin1(writer) << true;
+    }
+}
+
+void TestFaults::unwritableStoreAtEveryWriter()
+{
+    QFETCH(QString, writer);
+    QFETCH(bool, realFile);
+
+    test::TestPlatform seed;
+    QVERIFY(seed.settings->write(QStringLiteral("Add-Low"), QStringLiteral("7")));
+    QVERIFY(seed.settings->write(QStringLiteral("SheetNo"), QStringLiteral("120")));
+    RefusingStore refusing(*seed.settings);
+    const QString blocker = seed.m_dir.filePath(QStringLiteral("not-a-folder"));
+    {
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QSettingsStore noFolder(blocker + QStringLiteral("/quizzle.ini"));
+    SettingsStore& store = realFile ? static_cast<SettingsStore&>(noFolder) : refusing;
+    const qint32 lastSheet = realFile ? 100 : 120;
+    const QString recordBefore = passwordRecordInForce(store);
+
+    Drill d(&store);
+    QVERIFY(d.exposed);
+    const Ranges before = ranges(d.shared);
+    if (writer != QStringLiteral("password switch"))
+        d.shared.EnteredPword = recordBefore; // the password was given earlier in the run
+
+    ModalScript script;
+    QStringList problems;
+    if (writer == QStringLiteral("setup")) {
+        script.then(QStringLiteral("frmConfig"), [&](QDialog* w) {
+            fill(w, QStringLiteral("txtLP"), QStringLiteral("11"));
+            fill(w, QStringLiteral("txtHP"), QStringLiteral("77"));
+            // The default multiplication range is narrower than Save accepts.
+            fill(w, QStringLiteral("txtHT"), QStringLiteral("13"));
+            press(w, QStringLiteral("imgSave"));
+            // Refused: the window stays open with what the teacher typed.
+            if (!w->isVisible() ||
+                qobject_cast<QLineEdit*>(control(w, QStringLiteral("txtLP")))->text() !=
+                    QStringLiteral("11") ||
+                qobject_cast<QLineEdit*>(control(w, QStringLiteral("txtHP")))->text() !=
+                    QStringLiteral("77"))
+                problems << QStringLiteral("the typed ranges were lost");
+            press(w, QStringLiteral("lblExit"));
+        });
+        problems << d.through(QStringLiteral("imgConfig"), script);
+    } else if (writer == QStringLiteral("sheet number")) {
+        // Two openings of the sheet window in one run, one job each.
+        for (int i = 0; i < 2; ++i) {
+            ModalScript job;
+            job.then(QStringLiteral("frmTeacher"), [](QDialog* w) {
+                press(w, kPrintSheet);
+                press(w, QStringLiteral("lblExit"));
+            });
+            problems << d.through(QStringLiteral("imgTeacher"), job);
+        }
+        QCOMPARE(d.documents(),
+                 (QStringList{QStringLiteral("Quizzle Practice Sheet No. %1").arg(lastSheet + 1),
+                              QStringLiteral("Quizzle Practice Sheet No. %1").arg(lastSheet + 2)}));
+    } else if (writer == QStringLiteral("password switch")) {
+        script.then(QStringLiteral("frmPword"), [](QDialog* w) {
+            fill(w, QStringLiteral("txtPword"), QStringLiteral("bluekite"));
+            press(w, QStringLiteral("chkNoPass"));
+            press(w, QStringLiteral("cmdOK"));
+        });
+        script.then(QStringLiteral("frmTeacher"),
+                    [](QDialog* w) { press(w, QStringLiteral("lblExit")); });
+        problems << d.through(QStringLiteral("imgTeacher"), script);
+        // The password was right: it holds for the rest of the run.
+        QVERIFY(passwordAcceptedThisRun(d.shared, store));
+        QCOMPARE(readInt16Setting(store, kNoPass), 0);
+    } else {
+        script.then(QStringLiteral("frmTeacher"),
+                    [](QDialog* w) { press(w, QStringLiteral("cmdChangePword")); });
+        script.then(QStringLiteral("frmNewPword"), [&](QDialog* w) {
+            fill(w, QStringLiteral("txtNewPword"), QStringLiteral("redkite"));
+            fill(w, QStringLiteral("txtAgain"), QStringLiteral("redkite"));
+            press(w, QStringLiteral("cmdOK"));
+            if (w->isVisible())
+                w->reject();
+            if (auto* teacher = qobject_cast<QDialog*>(w->parentWidget()))
+                QTimer::singleShot(0, teacher,
+                                   [teacher] { press(teacher, QStringLiteral("lblExit")); });
+        });
+        problems << d.through(QStringLiteral("imgTeacher"), script);
+        // The old password still opens the sheets, in this run and the next.
+        QCOMPARE(passwordRecordInForce(store), recordBefore);
+        QVERIFY(passwordMatches(QStringLiteral("bluekite"), passwordRecordInForce(store)));
+        QVERIFY(passwordAcceptedThisRun(d.shared, store));
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+
+    // Told every time, in words that say what was not kept.
+    const QStringList warnings = d.warnings();
+    QCOMPARE(warnings.size(), writer == QStringLiteral("sheet number") ? 2 : 1);
+    for (const QString& text : warnings)
+        QVERIFY2(text.contains(QStringLiteral("could not be saved")), qPrintable(text));
+    if (writer == QStringLiteral("sheet number"))
+        QVERIFY(warnings.last().contains(QString::number(lastSheet + 2)));
+    // What the program goes on with is what the store holds.
+    QCOMPARE(ranges(d.shared), before);
+    QCOMPARE(loaded(store), before);
+    QCOMPARE(d.shared.AddLow, realFile ? 5 : 7);
+    QCOMPARE(parseSheetNo(store.read(QStringLiteral("SheetNo"), QStringLiteral("100"))).value_or(0),
+             lastSheet);
+}
+
+void TestFaults::printFaults_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("printer"); // a default printer is set up
+    QTest::addColumn<int>("failing");  // the document that fails, -1 none
+    QTest::addColumn<QStringList>("documents");
+    QTest::addColumn<QString>("message"); // a part of the warning or question shown
+    QTest::addColumn<qint32>("stored");   // SheetNo after the sheet window closed
+
+    QTest::newRow("report without a printer")
+        << QStringLiteral("report") << false << -1
+        << QStringList{QStringLiteral("Quizzle Progress Report (PDF)")}
+        << QStringLiteral("No default printer") << qint32(100);
+    QTest::newRow("report, printer fails")
+        << QStringLiteral("report") << true << 0
+        << QStringList{QStringLiteral("Quizzle Progress Report (failed)")}
+        << QStringLiteral("could not be printed") << qint32(100);
+    QTest::newRow("sheets without a printer")
+        << QStringLiteral("sheets") << false << -1
+        << QStringList{QStringLiteral("Quizzle Practice Sheet No. 101 (PDF)"),
+                       QStringLiteral("Quizzle Answer Sheet No. 101 (PDF)")}
+        << QStringLiteral("No printer is set up") << qint32(101);
+    QTest::newRow("printer stops before the practice sheet")
+        << QStringLiteral("sheets") << true << 0
+        << QStringList{QStringLiteral("Quizzle Practice Sheet No. 101 (failed)")}
+        << QStringLiteral("No sheet number was used up") << qint32(100);
+    QTest::newRow("printer stops between the two pages")
+        << QStringLiteral("sheets") << true << 1
+        << QStringList{QStringLiteral("Quizzle Practice Sheet No. 101"),
+                       QStringLiteral("Quizzle Answer Sheet No. 101 (failed)"),
+                       QStringLiteral("Quizzle Answer Sheet No. 101 (PDF)")}
+        << QStringLiteral("was printed, but its answer sheet could not be") << qint32(101);
+}
+
+void TestFaults::printFaults()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, printer);
+    QFETCH(int, failing);
+    QFETCH(QStringList, documents);
+    QFETCH(QString, message);
+    QFETCH(qint32, stored);
+
+    test::TestPlatform platform;
+    FailingNth printers(platform.printers, failing);
+    Drill d(nullptr, &printers);
+    QVERIFY(d.exposed);
+    platform.printers.hasPrinter = printer;
+    d.tp.messages.fileNameAnswer = d.tp.m_dir.filePath(QStringLiteral("saved.pdf"));
+    d.shared.EnteredPword = passwordRecordInForce(*d.tp.settings);
+
+    ModalScript script;
+    if (window == QStringLiteral("report")) {
+        d.click(QStringLiteral("imgAction_0"));
+        d.type(d.answer() + u'\r');
+        script.then(QStringLiteral("frmReport"), [](QDialog* w) {
+            press(w, QStringLiteral("imgPrint"));
+            press(w, QStringLiteral("lblExit"));
+        });
+        QStringList problems = d.through(QStringLiteral("imgReport"), script);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    } else {
+        script.then(QStringLiteral("frmTeacher"), [](QDialog* w) {
+            press(w, QStringLiteral("lblPrint_1"));
+            press(w, kPrintSheet);
+            press(w, QStringLiteral("lblExit"));
+        });
+        QStringList problems = d.through(QStringLiteral("imgTeacher"), script);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+        QCOMPARE(d.tp.settings->read(QStringLiteral("SheetNo"), QString()),
+                 QString::number(stored));
+    }
+    // The documents of the print service the windows were given, in order.
+    QStringList titles;
+    for (const test::RecordedDocument& doc : platform.printers.documents)
+        titles << doc.title + (doc.ended ? QString() : QStringLiteral(" (failed)")) +
+                      (doc.pdfPath.isEmpty() ? QString() : QStringLiteral(" (PDF)"));
+    QCOMPARE(titles, documents);
+    bool told = false;
+    for (const Shown& shown : d.tp.messages.shown)
+        told = told || shown.text.contains(message);
+    QVERIFY2(told, qPrintable(message));
 }
 
 QTEST_MAIN(TestFaults)
