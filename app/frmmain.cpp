@@ -924,7 +924,8 @@ void frmMain::keyEvent(QKeyEvent* event)
 
 void frmMain::Refresh()
 {
-    update();
+    // Each control that changed has asked for its own repaint; repainting the whole face
+    // as well would cost every answer many times the work of judging it.
     if (isVisible() && !hasFocus())
         setFocus(Qt::OtherFocusReason);
 }
