@@ -9,8 +9,31 @@
 #include "platform/settings.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <random>
+
+namespace {
+
+// Gives the windows the program's icon once the main window has painted its first frame.
+// The window manager wants it in four sizes, and drawing those first would hold back
+// both the window's appearance and its first frame by several milliseconds.
+class IconAfterFirstFrame final : public QObject
+{
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [] {
+                QApplication::setWindowIcon(quizzle::pictures(QStringLiteral("quizzle")));
+            });
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -21,7 +44,6 @@ int main(int argc, char** argv)
                                             .arg(quizzle::buildVersion().minor)
                                             .arg(quizzle::buildVersion().revision));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quizzle.Quizzle"));
-    QApplication::setWindowIcon(quizzle::pictures(QStringLiteral("quizzle")));
     quizzle::installFontSubstitutes();
 
     quizzle::QSettingsStore settings;
@@ -35,6 +57,8 @@ int main(int argc, char** argv)
 
     quizzle::Module1 shared;
     quizzle::frmMain window(shared, platform);
+    IconAfterFirstFrame icon;
+    window.installEventFilter(&icon);
     window.show();
     return app.exec();
 }
