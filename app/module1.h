@@ -39,9 +39,9 @@ struct Module1
     qint16 RptProbCount = 0, RptRightCount = 0, RptWrongCount = 0;
     QString SkillText;
     QString EnteredPword;
-    // Number of the last practice sheet printed in this run, 0 before the first: when the
-    // settings store could not keep it, the next job of the run still carries a new one.
-    qint32 LastSheetNo = 0;
+    // Number of the last practice sheet printed in this run, none before the first: when
+    // the settings store could not keep it, the next job of the run still gets a new one.
+    std::optional<qint32> LastSheetNo;
 };
 
 // One stored setting: its key and the default that a missing or unusable value gets.

@@ -232,11 +232,14 @@ void frmTeacher::Form_Load()
     const QString stored = m_platform.settings.read(QLatin1String(kSheetNo.key),
                                                     QString::number(kSheetNo.defaultValue));
     m_storedSheetNo = stored;
+    const auto notBeforeThisRun = [this](qint32 number) {
+        return std::max(number, m_shared.LastSheetNo.value_or(number));
+    };
     if (const auto number = parseSheetNo(stored)) {
-        m_sheet.SheetNo = std::max(*number, m_shared.LastSheetNo);
+        m_sheet.SheetNo = notBeforeThisRun(*number);
         return;
     }
-    m_sheet.SheetNo = std::max<qint32>(kSheetNo.defaultValue, m_shared.LastSheetNo);
+    m_sheet.SheetNo = notBeforeThisRun(kSheetNo.defaultValue);
     m_platform.messages.show(
         this,
         QStringLiteral("The number of the last practice sheet printed could not be read from "

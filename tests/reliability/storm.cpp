@@ -9,7 +9,6 @@
 #include "platform/widgets.h"
 #include "session/layout.h"
 #include "session/scoring.h"
-#include "setup/rangecheck.h"
 #include "sheets/password.h"
 #include "sheets/sheetgen.h"
 
@@ -276,6 +275,7 @@ void EventStorm::mainStep()
     int pick = below(total);
 
     const bool actionsShown = mainChild<QWidget>(QStringLiteral("imgAction_0"))->isVisible();
+    m_clockRanBefore = m_clock->isActive();
     m_inMainAction = true;
     armPump();
     for (const Choice& c : choices) {
@@ -544,6 +544,8 @@ void EventStorm::actOn(QDialog* window)
     }
     if (kClockStoppers.contains(name))
         checkClockStopped(name);
+    else if (name == QStringLiteral("frmAbout") && m_clockRanBefore && !m_clock->isActive())
+        fail(QStringLiteral("the About window stopped the session clock"));
     if (failed())
         return;
     count();

@@ -125,6 +125,7 @@ private:
     bool m_pumpPending = false;
     bool m_inMainAction = false;
     QList<QDialog*> m_acting;
+    bool m_clockRanBefore = false;
     QString m_password = QStringLiteral("bluekite");
     QString m_newPasswordTyped;
     bool m_passwordChanged = false;
