@@ -5,7 +5,8 @@ set -euo pipefail
 
 build_pkgs=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
             fonts-liberation)
-test_pkgs=(cups printer-driver-cups-pdf poppler-utils xvfb xauth desktop-file-utils appstream)
+test_pkgs=(cups printer-driver-cups-pdf poppler-utils xvfb xauth desktop-file-utils appstream
+           dpkg-dev file)
 
 want=("${build_pkgs[@]}")
 if [[ "${1:-build}" == test ]]; then
