@@ -20,7 +20,8 @@ fi
 cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=Debug -DQUIZZLE_BENCH=OFF
 cmake --build "$tree" -j"$(nproc)" --target test_storm test_frmmain test_hostile
 
-export QT_QPA_PLATFORM=offscreen QT_ACCESSIBILITY=1 LC_ALL=C.UTF-8
+# Under valgrind a test function may outlast QtTest's five-minute limit.
+export QT_QPA_PLATFORM=offscreen QT_ACCESSIBILITY=1 LC_ALL=C.UTF-8 QTEST_FUNCTION_TIMEOUT=86400000
 failed=0
 run() {
     local name=$1

@@ -35,7 +35,8 @@ cmake --build "$tree" -j"$(nproc)" --target test_storm
 echo "soak: $events events, seed $seed (QUIZZLE_STORM_SEED=$seed replays it)"
 start=$(date +%s)
 status=0
-QT_QPA_PLATFORM=offscreen QT_ACCESSIBILITY=1 LC_ALL=C.UTF-8 \
+# QtTest ends a test function after five minutes unless told otherwise.
+QT_QPA_PLATFORM=offscreen QT_ACCESSIBILITY=1 LC_ALL=C.UTF-8 QTEST_FUNCTION_TIMEOUT=864000000 \
     QUIZZLE_STORM_SEED=$seed QUIZZLE_STORM_EVENTS=$events \
     "$tree/tests/reliability/test_storm" "storm:seed 1" || status=$?
 echo "soak: finished with status $status after $(($(date +%s) - start)) s"
