@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Quizzle against the floor (a bare frameless Qt Widgets window of the same size, built in
 # the same tree), side by side, under a private Xvfb server:
-#   start-up     exec to the first mapped window, timed by hyperfine
+#   start-up     exec to the first mapped window (xdotool), the programs taking turns
 #   peak memory  maximum resident set size, from /usr/bin/time, over a whole run: start,
 #                a session started with a click on the addition button, 30 s of idling
 #   idle CPU     user + system time from /proc/<pid>/stat over those 30 s
@@ -9,13 +9,13 @@
 # window, and composing the report of a long run.
 #
 # Usage: bench/run.sh            (as root or a user with sudo; installs what is missing)
-#   RUNS=50 IDLE_SECONDS=60 BUILD_DIR=build-bench bench/run.sh
+#   RUNS=100 IDLE_SECONDS=60 BUILD_DIR=build-bench bench/run.sh
 # Exits with 1 when a target is missed. Nothing outside BUILD_DIR and a temporary folder
 # is written: settings, caches and the runtime folder live in a throw-away HOME.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-runs=${RUNS:-30}
+runs=${RUNS:-50}
 idle_seconds=${IDLE_SECONDS:-30}
 build=${BUILD_DIR:-build-bench}
 
@@ -29,7 +29,7 @@ frame_ms=16.7
 
 # --- Tools ------------------------------------------------------------------------------
 scripts/deps.sh build
-bench_pkgs=(hyperfine xdotool xvfb time x11-apps bsdextrautils)
+bench_pkgs=(xdotool xvfb time x11-apps bsdextrautils)
 missing=()
 for p in "${bench_pkgs[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -77,14 +77,35 @@ done
 export DISPLAY=:$(head -1 "$work/display")
 
 # --- Start-up ---------------------------------------------------------------------------
-echo "== Start-up: exec to first mapped window ($runs runs each)"
-hyperfine -N --warmup 5 --runs "$runs" --export-csv "$work/startup.csv" \
-    -n floor "bench/firstmap.sh $floor 'Quizzle floor'" \
-    -n quizzle "bench/firstmap.sh $quizzle Quizzle"
-# median in ms, from hyperfine's CSV (command,mean,stddev,median,user,system,min,max)
-median_ms() { awk -F, -v c="$1" '$1 == c { printf "%.1f", $4 * 1000 }' "$work/startup.csv"; }
-startup_floor=$(median_ms floor)
-startup_quizzle=$(median_ms quizzle)
+# Timed by firstmap.sh itself, exec to mapped window, the two programs taking turns: on a
+# machine shared with other work, a block of one program's runs followed by a block of
+# the other's (as hyperfine runs them) lets the load of the moment pick the winner, and
+# timing the whole wrapper would add the same launch and kill costs to both and flatter
+# the ratio.
+warmup=5
+echo "== Start-up: exec to first mapped window ($runs runs each, taking turns, after $warmup)"
+: >"$work/startup.tsv"
+for ((i = 0; i < warmup + runs; i++)); do
+    if ((i % 2 == 0)); then
+        f=$(bench/firstmap.sh "$floor" "Quizzle floor")
+        q=$(bench/firstmap.sh "$quizzle" Quizzle)
+    else
+        q=$(bench/firstmap.sh "$quizzle" Quizzle)
+        f=$(bench/firstmap.sh "$floor" "Quizzle floor")
+    fi
+    ((i < warmup)) || printf '%s\t%s\n' "$f" "$q" >>"$work/startup.tsv"
+done
+# spread <column>: median, lowest and highest in ms
+spread() {
+    cut -f"$1" "$work/startup.tsv" | sort -n | awk '{ v[NR] = $1 }
+        END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+              printf "%.1f %.1f %.1f", m, v[1], v[NR] }'
+}
+read -r startup_floor floor_low floor_high <<<"$(spread 1)"
+read -r startup_quizzle quizzle_low quizzle_high <<<"$(spread 2)"
+printf '  floor    median %6.1f ms  (%.1f to %.1f)\n' "$startup_floor" "$floor_low" "$floor_high"
+printf '  Quizzle  median %6.1f ms  (%.1f to %.1f)\n' "$startup_quizzle" "$quizzle_low" \
+    "$quizzle_high"
 
 # --- Peak memory and idle CPU -----------------------------------------------------------
 # The addition button imgAction_0: 240, 870 twips with a 615 x 630 twips cell, 15 twips a
@@ -95,11 +116,13 @@ clk_tck=$(getconf CLK_TCK)
 cpu_ticks() { sed 's/^.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }
 shot() { xwd -silent -id "$1" | md5sum; }
 
-# session <name> <program> <title>: sets rss_<name> (KB), idle_<name> (%), ticking_<name>
+# session <name> <idle seconds> <title> <program> [<argument>...]: sets rss_<name> (KB),
+# idle_<name> (%) and ticking_<name> (whether the window changed while idle)
 session() {
-    local name=$1 program=$2 title=$3 wid= pid t0 t1 before after
-    /usr/bin/time -f '%M' -o "$work/$name.rss" "$program" >/dev/null 2>&1 &
-    local time_pid=$! tries=0
+    local name=$1 idle=$2 title=$3 wid= pid t0 t1 before after tries=0
+    shift 3
+    /usr/bin/time -f '%M' -o "$work/$name.rss" "$@" >/dev/null 2>&1 &
+    local time_pid=$!
     until wid=$(xdotool search --all --onlyvisible --name "^$title\$" 2>/dev/null | head -1) &&
         [[ -n $wid ]]; do
         ((++tries < 200)) || { echo "bench: no window \"$title\"" >&2; exit 1; }
@@ -110,13 +133,13 @@ session() {
     sleep 1.5
     before=$(shot "$wid")
     t0=$(cpu_ticks "$pid")
-    sleep "$idle_seconds"
+    sleep "$idle"
     t1=$(cpu_ticks "$pid")
     after=$(shot "$wid")
     kill -TERM "$pid"
     wait "$time_pid" || true
     printf -v "rss_$name" '%s' "$(tail -1 "$work/$name.rss")"
-    printf -v "idle_$name" '%s' "$(awk -v t=$((t1 - t0)) -v hz="$clk_tck" -v s="$idle_seconds" \
+    printf -v "idle_$name" '%s' "$(awk -v t=$((t1 - t0)) -v hz="$clk_tck" -v s="$idle" \
         'BEGIN { printf "%.3f", t / hz / s * 100 }')"
     if [[ $before != "$after" ]]; then
         printf -v "ticking_$name" yes
@@ -126,12 +149,14 @@ session() {
 }
 echo
 echo "== Peak memory and idle CPU: start, click, ${idle_seconds} s of a running session"
-session floor "$floor" "Quizzle floor"
-session quizzle "$quizzle" "Quizzle"
+session floor "$idle_seconds" "Quizzle floor" "$floor"
+session quizzle "$idle_seconds" Quizzle "$quizzle"
 if [[ $ticking_quizzle != yes ]]; then
     echo "bench: the session clock did not run; the click missed the addition button" >&2
     exit 1
 fi
+# What a single line of text adds to the floor: fonts, shaping and glyph caches.
+session floor_text 1 "Quizzle floor" "$floor" --text
 
 # --- Micro-benchmarks -------------------------------------------------------------------
 echo
@@ -150,6 +175,10 @@ answer_ms=$(awk -F'\t' '$1 ~ /judge and lay out$/ && $2 > m { m = $2 } END { pri
 repaint_ms=$(awk -F'\t' '$1 ~ /repaint$/ && $2 > m { m = $2 } END { print m + 0 }' \
     "$work/answer.tsv")
 report_ms=$(awk -F'\t' '$1 == "10 000" { print $2 }' "$work/report.tsv")
+if [[ -z $answer_ms || -z $report_ms ]]; then
+    echo "bench: a micro-benchmark gave no result (rows renamed?)" >&2
+    exit 1
+fi
 
 # --- Summary ----------------------------------------------------------------------------
 verdict() { # verdict <value> <limit>: met when value <= limit
@@ -181,6 +210,8 @@ echo "== Quizzle against the floor"
         "$startup_quizzle" "$startup_floor" "$startup_ratio" "$startup_ratio_max" "$v_startup"
     printf 'peak memory (max RSS)\t%s\t%s\t%s\t<= %s x floor\t%s\n' \
         "$(mb "$rss_quizzle")" "$(mb "$rss_floor")" "$memory_ratio" "$memory_ratio_max" "$v_memory"
+    printf '  floor with one line of text\t-\t%s\t%s\t-\t\n' \
+        "$(mb "$rss_floor_text")" "$(ratio "$rss_floor_text" "$rss_floor")"
     printf 'idle CPU over %s s\t%s %%\t%s %%\t%s\t< %s %%\t%s\n' "$idle_seconds" \
         "$idle_quizzle" "$idle_floor" "$(ratio "$idle_quizzle" "$idle_floor")" \
         "$idle_percent_max" "$v_idle"
