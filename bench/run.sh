@@ -4,7 +4,8 @@
 #   start-up     exec to the first mapped window (xdotool), the programs taking turns
 #   peak memory  maximum resident set size, from /usr/bin/time, over a whole run: start,
 #                a session started with a click on the addition button, 30 s of idling
-#   idle CPU     user + system time from /proc/<pid>/stat over those 30 s
+#   idle CPU     user + system time from /proc/<pid>/stat over those 30 s, and the
+#                scheduler's run time of each thread (ns) as a finer check
 # and the micro-benchmarks (Qt Test's QBENCHMARK): one judged answer on the real main
 # window, and composing the report of a long run.
 #
@@ -114,12 +115,21 @@ click_x=36
 click_y=79
 clk_tck=$(getconf CLK_TCK)
 cpu_ticks() { sed 's/^.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }
+# Time on the CPU in ns per thread ("<tid> <ns>"), from the scheduler: utime and stime
+# come in 10 ms ticks, which over 30 s is a sixth of the target.
+cpu_ns() {
+    local t
+    for t in /proc/"$1"/task/*; do
+        echo "${t##*/} $(cut -d' ' -f1 "$t/schedstat" 2>/dev/null || echo 0)"
+    done
+}
 shot() { xwd -silent -id "$1" | md5sum; }
 
 # session <name> <idle seconds> <title> <program> [<argument>...]: sets rss_<name> (KB),
-# idle_<name> (%) and ticking_<name> (whether the window changed while idle)
+# idle_<name> and idlens_<name> (%, from ticks and from the scheduler) and ticking_<name>
+# (whether the window changed while idle)
 session() {
-    local name=$1 idle=$2 title=$3 wid= pid t0 t1 before after tries=0
+    local name=$1 idle=$2 title=$3 wid= pid t0 t1 n0 n1 before after tries=0
     shift 3
     /usr/bin/time -f '%M' -o "$work/$name.rss" "$@" >/dev/null 2>&1 &
     local time_pid=$!
@@ -133,14 +143,20 @@ session() {
     sleep 1.5
     before=$(shot "$wid")
     t0=$(cpu_ticks "$pid")
+    n0=$(cpu_ns "$pid")
     sleep "$idle"
     t1=$(cpu_ticks "$pid")
+    n1=$(cpu_ns "$pid")
     after=$(shot "$wid")
     kill -TERM "$pid"
     wait "$time_pid" || true
     printf -v "rss_$name" '%s' "$(tail -1 "$work/$name.rss")"
     printf -v "idle_$name" '%s' "$(awk -v t=$((t1 - t0)) -v hz="$clk_tck" -v s="$idle" \
         'BEGIN { printf "%.3f", t / hz / s * 100 }')"
+    # Threads that ended meanwhile (Qt's pool threads retire when idle) count for nothing.
+    printf -v "idlens_$name" '%s' "$(awk -v s="$idle" 'NR == FNR { a[$1] = $2; next }
+        { d += $2 - ($1 in a ? a[$1] : 0) } END { printf "%.3f", d / 1e9 / s * 100 }' \
+        <(echo "$n0") <(echo "$n1"))"
     if [[ $before != "$after" ]]; then
         printf -v "ticking_$name" yes
     else
@@ -195,7 +211,9 @@ startup_ratio=$(ratio "$startup_quizzle" "$startup_floor")
 memory_ratio=$(ratio "$rss_quizzle" "$rss_floor")
 v_startup=$(verdict "$startup_ratio" "$startup_ratio_max")
 v_memory=$(verdict "$memory_ratio" "$memory_ratio_max")
-v_idle=$(verdict "$idle_quizzle" "$idle_percent_max")
+# Held against the larger of the two readings.
+idle_worst=$(awk -v a="$idle_quizzle" -v b="$idlens_quizzle" 'BEGIN { print (a > b ? a : b) }')
+v_idle=$(verdict "$idle_worst" "$idle_percent_max")
 v_answer=$(verdict "$answer_ms" "$answer_ms_max")
 v_repaint=$(verdict "$repaint_ms" "$frame_ms")
 v_report=$(verdict "$report_ms" "$report_ms_max")
@@ -212,9 +230,11 @@ echo "== Quizzle against the floor"
         "$(mb "$rss_quizzle")" "$(mb "$rss_floor")" "$memory_ratio" "$memory_ratio_max" "$v_memory"
     printf '  floor with one line of text\t-\t%s\t%s\t-\t\n' \
         "$(mb "$rss_floor_text")" "$(ratio "$rss_floor_text" "$rss_floor")"
-    printf 'idle CPU over %s s\t%s %%\t%s %%\t%s\t< %s %%\t%s\n' "$idle_seconds" \
+    printf 'idle CPU over %s s, utime+stime\t%s %%\t%s %%\t%s\t< %s %%\t%s\n' "$idle_seconds" \
         "$idle_quizzle" "$idle_floor" "$(ratio "$idle_quizzle" "$idle_floor")" \
         "$idle_percent_max" "$v_idle"
+    printf '  ... from the scheduler\t%s %%\t%s %%\t%s\t\t\n' \
+        "$idlens_quizzle" "$idlens_floor" "$(ratio "$idlens_quizzle" "$idlens_floor")"
     printf 'one judged answer, slowest op\t%s ms\t-\t-\t< %s ms\t%s\n' \
         "$answer_ms" "$answer_ms_max" "$v_answer"
     printf '  ... with its repaint\t%s ms\t-\t-\t< %s ms (a frame)\t%s\n' \
