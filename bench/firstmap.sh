@@ -1,25 +1,49 @@
 #!/usr/bin/env bash
-# Usage: firstmap.sh <program> <window title>
-# Starts the program and prints the milliseconds from its start to the moment a window of
-# it with exactly that title is mapped on $DISPLAY, then kills it. xdotool's own --sync
-# waits half a second between looks, so it is polled here instead; each look costs about
-# a millisecond, the same for every program measured. Killing the program and the
-# shell's own start are outside the span timed.
+# Usage: firstmap.sh <map log> <program> <window title>
+# Prints the milliseconds from starting the program to the X server's MapNotify for its
+# window, then kills it. The map log is kept by bench/run.sh: an xev watching the root
+# window appends the arrival time of every MapNotify. xdotool then confirms that the
+# window mapped is the program's own, with exactly that title.
+#
+# Timing the event, not a poll with `xdotool search --onlyvisible`, matters: a poll
+# finds the window only on its next look, and a program that starts its first paint
+# right after mapping (fonts, pictures) competes with the poller for the CPU and the X
+# server, so its figure would grow by the poller's delay and the floor's would not.
 set -u
 export LC_ALL=C
+log=$1
+program=$2
+title=$3
+
+stop() {
+    {
+        kill -KILL "$pid"
+        wait "$pid"
+    } 2>/dev/null
+}
+
+seen=$(wc -l <"$log")
 start=$EPOCHREALTIME
-"$1" >/dev/null 2>&1 &
+"$program" >/dev/null 2>&1 &
 pid=$!
-title="^$2\$"
-until xdotool search --all --onlyvisible --pid "$pid" --name "$title" >/dev/null 2>&1; do
-    if ! kill -0 "$pid" 2>/dev/null; then
-        echo "firstmap: $1 ended before its window was mapped" >&2
+tries=0
+until (($(wc -l <"$log") > seen)); do
+    if ! kill -0 "$pid" 2>/dev/null || ((++tries > 2000)); then
+        echo "firstmap: no window of $program was mapped" >&2
+        stop
         exit 1
     fi
+    sleep 0.005
 done
-end=$EPOCHREALTIME
-{
-    kill -KILL "$pid"
-    wait "$pid"
-} 2>/dev/null
-awk -v a="$start" -v b="$end" 'BEGIN { printf "%.2f\n", (b - a) * 1000 }'
+mapped=$(sed -n "$((seen + 1))p" "$log")
+tries=0
+until xdotool search --all --onlyvisible --pid "$pid" --name "^$title\$" >/dev/null 2>&1; do
+    if ((++tries > 400)); then
+        echo "firstmap: the window mapped is not \"$title\" of $program" >&2
+        stop
+        exit 1
+    fi
+    sleep 0.005
+done
+stop
+awk -v a="$start" -v b="$mapped" 'BEGIN { printf "%.2f\n", (b - a) * 1000 }'

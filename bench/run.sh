@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Quizzle against the floor (a bare frameless Qt Widgets window of the same size, built in
 # the same tree), side by side, under a private Xvfb server:
-#   start-up     exec to the first mapped window (xdotool), the programs taking turns
+#   start-up     exec to the MapNotify of the first window (xev; xdotool checks it is
+#                the right one), the programs taking turns
 #   peak memory  maximum resident set size, from /usr/bin/time, over a whole run: start,
 #                a session started with a click on the addition button, 30 s of idling
 #   idle CPU     user + system time from /proc/<pid>/stat over those 30 s, and the
@@ -30,7 +31,7 @@ frame_ms=16.7
 
 # --- Tools ------------------------------------------------------------------------------
 scripts/deps.sh build
-bench_pkgs=(xdotool xvfb time x11-apps bsdextrautils)
+bench_pkgs=(xdotool xvfb time x11-apps x11-utils bsdextrautils)
 missing=()
 for p in "${bench_pkgs[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -78,21 +79,29 @@ done
 export DISPLAY=:$(head -1 "$work/display")
 
 # --- Start-up ---------------------------------------------------------------------------
-# Timed by firstmap.sh itself, exec to mapped window, the two programs taking turns: on a
-# machine shared with other work, a block of one program's runs followed by a block of
-# the other's (as hyperfine runs them) lets the load of the moment pick the winner, and
-# timing the whole wrapper would add the same launch and kill costs to both and flatter
-# the ratio.
+# Timed by firstmap.sh itself, exec to the MapNotify of the window, the two programs
+# taking turns: on a machine shared with other work, a block of one program's runs
+# followed by a block of the other's (as hyperfine runs them) lets the load of the moment
+# pick the winner, and timing the whole wrapper would add the same launch and kill costs
+# to both and flatter the ratio. The map log gets the arrival time of every MapNotify on
+# the root window; xev ends with the X server.
+: >"$work/maps.log"
+stdbuf -oL xev -root -event substructure 2>/dev/null > >(
+    while IFS= read -r line; do
+        [[ $line == MapNotify* ]] && echo "$EPOCHREALTIME"
+    done >>"$work/maps.log"
+) &
+sleep 0.5
 warmup=5
 echo "== Start-up: exec to first mapped window ($runs runs each, taking turns, after $warmup)"
 : >"$work/startup.tsv"
 for ((i = 0; i < warmup + runs; i++)); do
     if ((i % 2 == 0)); then
-        f=$(bench/firstmap.sh "$floor" "Quizzle floor")
-        q=$(bench/firstmap.sh "$quizzle" Quizzle)
+        f=$(bench/firstmap.sh "$work/maps.log" "$floor" "Quizzle floor")
+        q=$(bench/firstmap.sh "$work/maps.log" "$quizzle" Quizzle)
     else
-        q=$(bench/firstmap.sh "$quizzle" Quizzle)
-        f=$(bench/firstmap.sh "$floor" "Quizzle floor")
+        q=$(bench/firstmap.sh "$work/maps.log" "$quizzle" Quizzle)
+        f=$(bench/firstmap.sh "$work/maps.log" "$floor" "Quizzle floor")
     fi
     ((i < warmup)) || printf '%s\t%s\n' "$f" "$q" >>"$work/startup.tsv"
 done
