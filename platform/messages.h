@@ -24,3 +24,12 @@ public:
 };
 
 } // namespace quizzle
+
+namespace quizzle {
+
+// Asks where to save a PDF file. A name that does not end in ".pdf" gets it added; an
+// empty result means the user cancelled.
+QString askPdfFileName(MessageBoxes& messages, QWidget* parent, const QString& caption,
+                       const QString& suggestedName);
+
+} // namespace quizzle

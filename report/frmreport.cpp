@@ -11,7 +11,6 @@
 #include "report/reporttext.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
@@ -43,8 +42,6 @@ const QString kPrintFailed = QStringLiteral("The Progress Report could not be pr
 const QString kPdfFailed = QStringLiteral("The Progress Report could not be saved as a PDF file.");
 const QString kPdfSaved = QStringLiteral("The Progress Report was saved as\n%1");
 const QString kPdfCaption = QStringLiteral("Save the Progress Report as PDF");
-const QString kPdfFilter = QStringLiteral("PDF files (*.pdf)");
-const QString kPdfSuffix = QStringLiteral("pdf");
 
 QFont windowFont(double points, bool bold)
 {
@@ -166,12 +163,10 @@ void frmReport::offerPdf()
         return;
     const QString suggested =
         QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-            .filePath(kJobTitle + u'.' + kPdfSuffix);
-    QString path = messages.saveFileName(this, kPdfCaption, suggested, kPdfFilter);
+            .filePath(kJobTitle + QStringLiteral(".pdf"));
+    const QString path = askPdfFileName(messages, this, kPdfCaption, suggested);
     if (path.isEmpty())
         return;
-    if (QFileInfo(path).suffix().compare(kPdfSuffix, Qt::CaseInsensitive) != 0)
-        path += u'.' + kPdfSuffix;
     const std::unique_ptr<Printer> printer = m_platform.printers.openPdf(path, kJobTitle);
     if (printReport(*printer, kPdfFailed))
         messages.show(this, kPdfSaved.arg(QDir::toNativeSeparators(path)),

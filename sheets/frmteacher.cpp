@@ -11,7 +11,6 @@
 #include "sheets/frmpword.h"
 #include "sheets/sheetlayout.h"
 
-#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -384,14 +383,11 @@ frmTeacher::PageOutcome frmTeacher::printPage(qint16 ansSheet, bool toPdf, QStri
                           QString::number(m_sheet.SheetNo);
     std::unique_ptr<Printer> printer;
     if (toPdf) {
-        QString path = m_platform.messages.saveFileName(
-            this, QStringLiteral("Save the %1 as PDF").arg(page.toLower()),
-            page + u' ' + QString::number(m_sheet.SheetNo) + QStringLiteral(".pdf"),
-            QStringLiteral("PDF files (*.pdf)"));
+        const QString path = askPdfFileName(
+            m_platform.messages, this, QStringLiteral("Save the %1 as PDF").arg(page.toLower()),
+            page + u' ' + QString::number(m_sheet.SheetNo) + QStringLiteral(".pdf"));
         if (path.isEmpty())
             return PageOutcome::Cancelled;
-        if (QFileInfo(path).suffix().isEmpty())
-            path += QStringLiteral(".pdf");
         printer = m_platform.printers.openPdf(path, title);
     } else {
         printer = m_platform.printers.openDefault(title);
