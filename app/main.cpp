@@ -1,7 +1,7 @@
-#include "app/fonts.h"
 #include "app/frmmain.h"
 #include "app/module1.h"
 #include "platform/appversion.h"
+#include "platform/fonts.h"
 #include "platform/pictures.h"
 #include "platform/qtmessages.h"
 #include "platform/qtprinter.h"

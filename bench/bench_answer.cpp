@@ -3,8 +3,8 @@
 // out the next problem. "judge and lay out" stops there; "... and repaint" also lets the
 // event loop paint what changed into the window's backing store, as the screen would get
 // it. Target: judge and lay out under 0.2 ms; with the repaint far below a 60 Hz frame.
-#include "app/fonts.h"
 #include "app/frmmain.h"
+#include "platform/fonts.h"
 #include "session/scoring.h"
 #include "support/testplatform.h"
 

@@ -1,6 +1,8 @@
-#include "app/fonts.h"
+#include "platform/fonts.h"
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
 
 namespace quizzle {
@@ -12,6 +14,20 @@ void installFontSubstitutes()
                                 QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono"),
                                                                QStringLiteral("DejaVu Sans Mono")});
+}
+
+QString metricCompatibleFamily(const QString& family)
+{
+    static const QStringList installed = QFontDatabase::families();
+    static const QHash<QString, QString> faces{
+        {QStringLiteral("courier"), QStringLiteral("Liberation Mono")},
+        {QStringLiteral("courier new"), QStringLiteral("Liberation Mono")},
+        {QStringLiteral("arial"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("helvetica"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("times new roman"), QStringLiteral("Liberation Serif")},
+    };
+    const QString face = faces.value(family.trimmed().toLower());
+    return !face.isEmpty() && installed.contains(face) ? face : family;
 }
 
 } // namespace quizzle

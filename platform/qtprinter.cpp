@@ -1,9 +1,9 @@
 #include "platform/qtprinter.h"
 
+#include "platform/fonts.h"
+
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
@@ -164,23 +164,6 @@ private:
     double m_x = 0;
     double m_y = 0;
 };
-
-// Printed pages are laid out in inches for the Windows core fonts. Fontconfig resolves
-// "Courier" to a PostScript clone whose ascent is a fifth taller, which pushes every
-// text into the rule below it; the Liberation faces match the core fonts' metrics.
-static QString metricCompatibleFamily(const QString& family)
-{
-    static const QStringList installed = QFontDatabase::families();
-    static const QHash<QString, QString> faces{
-        {QStringLiteral("courier"), QStringLiteral("Liberation Mono")},
-        {QStringLiteral("courier new"), QStringLiteral("Liberation Mono")},
-        {QStringLiteral("arial"), QStringLiteral("Liberation Sans")},
-        {QStringLiteral("helvetica"), QStringLiteral("Liberation Sans")},
-        {QStringLiteral("times new roman"), QStringLiteral("Liberation Serif")},
-    };
-    const QString face = faces.value(family.trimmed().toLower());
-    return !face.isEmpty() && installed.contains(face) ? face : family;
-}
 
 QFont QtPrinter::currentFont() const
 {

@@ -1,5 +1,5 @@
 #include "about/frmabout.h"
-#include "app/fonts.h"
+#include "platform/fonts.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -2,8 +2,8 @@
 // pointer and travel (or not) to the window's face as real pointer moves do.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "app/fonts.h"
 #include "app/frmmain.h"
+#include "platform/fonts.h"
 #include "platform/twips.h"
 #include "platform/widgets.h"
 #include "session/layout.h"
