@@ -25,7 +25,7 @@ bool fileIsDamaged(QSettings& settings)
 bool setAsideDamagedFile(std::unique_ptr<QSettings>& settings)
 {
     const QString path = settings->fileName();
-    const bool native = !settings->organizationName().isEmpty();
+    const QSettings::Format format = settings->format();
     QList<std::pair<QString, QVariant>> readable;
     for (const QString& key : settings->allKeys())
         readable.append({key, settings->value(key)});
@@ -33,10 +33,7 @@ bool setAsideDamagedFile(std::unique_ptr<QSettings>& settings)
     settings.reset();
     QFile::remove(aside);
     const bool moved = QFile::rename(path, aside);
-    settings = native
-                   ? std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                                 QLatin1String(kAppTitle), QLatin1String(kAppTitle))
-                   : std::make_unique<QSettings>(path, QSettings::IniFormat);
+    settings = std::make_unique<QSettings>(path, format);
     if (!moved)
         return false;
     for (const auto& [key, value] : readable)
