@@ -1,5 +1,6 @@
 #include "about/frmabout.h"
 
+#include "platform/fonts.h"
 #include "platform/pictures.h"
 #include "platform/twips.h"
 #include "platform/widgets.h"
@@ -21,13 +22,6 @@ constexpr int kDisclaimerTop = 570, kDisclaimerHeight = 600;
 constexpr int kCloseLeft = 4800, kCloseTop = 1290, kCloseWidth = 1200, kCloseHeight = 375;
 constexpr double kPoints = 8.25;
 
-QFont aboutFont(bool bold)
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(kPoints);
-    font.setBold(bold);
-    return font;
-}
 } // namespace
 
 QString aboutVersionText(const Version& version)
@@ -44,7 +38,7 @@ frmAbout::frmAbout(const Version& version, QWidget* owner)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Quizzle\u00AE"));
-    setFont(aboutFont(false));
+    setFont(designFont(kPoints));
     setFixedSize(pxSize(kWidth, kHeight));
 
     auto* logo = new Picture(this);
@@ -54,7 +48,7 @@ frmAbout::frmAbout(const Version& version, QWidget* owner)
 
     lblVersion = new QLabel(QStringLiteral("version"), this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
-    lblVersion->setFont(aboutFont(true));
+    lblVersion->setFont(designFont(kPoints, true));
     lblVersion->setGeometry(pxRect(kTextLeft, kVersionTop, kTextWidth, kVersionHeight));
 
     auto* disclaimer = new QLabel(

@@ -2,6 +2,7 @@
 
 #include "about/frmabout.h"
 #include "app/spokenline.h"
+#include "platform/fonts.h"
 #include "platform/messages.h"
 #include "platform/pictures.h"
 #include "platform/settings.h"
@@ -104,7 +105,6 @@ constexpr qint16 kKeyF2 = 113;
 constexpr qint16 kKeyF4 = 115;
 constexpr int kPraiseLast = 27;
 
-const QString kFontName = QStringLiteral("MS Sans Serif");
 const QString kNextOne =
     QStringLiteral("Next one! Type the Answer and press the Enter key to continue");
 const QString kSelectOperation = QStringLiteral("Select an Operation");
@@ -112,14 +112,6 @@ const QString kOperationCaption = QStringLiteral("Operation");
 const QColor kWrongColour(255, 0, 0);
 const QColor kRightColour(0, 0, 255);
 const QColor kFrameLine(0x7f, 0x9f, 0xc4);
-
-QFont designFont(double points, bool bold = false)
-{
-    QFont font(kFontName);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption,
                   const TwipRect& place, double points = kDefaultPoints, bool bold = false,

@@ -30,4 +30,12 @@ QString metricCompatibleFamily(const QString& family)
     return !face.isEmpty() && installed.contains(face) ? face : family;
 }
 
+QFont designFont(double points, bool bold)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
 } // namespace quizzle

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 namespace quizzle {
@@ -14,5 +15,8 @@ void installFontSubstitutes();
 // clone whose ascent is a fifth taller, which would push printed texts into the rules
 // laid out below them; the Liberation faces match the core fonts' metrics.
 QString metricCompatibleFamily(const QString& family);
+
+// The windows' design font, "MS Sans Serif", at a size in points.
+QFont designFont(double points, bool bold = false);
 
 } // namespace quizzle

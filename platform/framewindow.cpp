@@ -1,5 +1,6 @@
 #include "platform/framewindow.h"
 
+#include "platform/fonts.h"
 #include "platform/twips.h"
 #include "platform/widgets.h"
 
@@ -30,10 +31,7 @@ FrameWindow::FrameWindow(const QString& objectName, const QString& exitToolTip, 
     m_exit->setObjectName(QStringLiteral("lblExit"));
     m_exit->setToolTip(exitToolTip);
     m_exit->setAccessibleName(exitToolTip.trimmed());
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(kExitPlainPoints);
-    font.setBold(true);
-    m_exit->setFont(font);
+    m_exit->setFont(designFont(kExitPlainPoints, true));
     m_exit->setGeometry(pxRect(kExitLeft, kExitTop, kExitWidth, kExitHeight));
     connect(m_exit, &TextButton::hovered, this,
             [this] { setPointSizeIfChanged(m_exit, kExitHoverPoints); });
@@ -56,9 +54,15 @@ void FrameWindow::centreOnScreen()
     move(frame.topLeft());
 }
 
-void FrameWindow::faceMouseMove() { setPointSizeIfChanged(m_exit, kExitPlainPoints); }
+void FrameWindow::faceMouseMove()
+{
+    setPointSizeIfChanged(m_exit, kExitPlainPoints);
+}
 
-void FrameWindow::exitClicked() { close(); }
+void FrameWindow::exitClicked()
+{
+    close();
+}
 
 void FrameWindow::mouseMoveEvent(QMouseEvent* event)
 {

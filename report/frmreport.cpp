@@ -1,6 +1,7 @@
 #include "report/frmreport.h"
 
 #include "app/module1.h"
+#include "platform/fonts.h"
 #include "platform/messages.h"
 #include "platform/pictures.h"
 #include "platform/printer.h"
@@ -43,14 +44,6 @@ const QString kPdfFailed = QStringLiteral("The Progress Report could not be save
 const QString kPdfSaved = QStringLiteral("The Progress Report was saved as\n%1");
 const QString kPdfCaption = QStringLiteral("Save the Progress Report as PDF");
 
-QFont windowFont(double points, bool bold)
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
 } // namespace
 
 const QString frmReport::kJobTitle = QStringLiteral("Quizzle Progress Report");
@@ -60,12 +53,12 @@ frmReport::frmReport(Module1& shared, const Platform& platform, QWidget* owner)
       m_platform(platform)
 {
     setWindowTitle(QLatin1String(kAppTitle));
-    setFont(windowFont(kPlainPoints, false));
+    setFont(designFont(kPlainPoints, false));
     setBackground(pictures(QStringLiteral("background")));
 
     auto* label3 = new QLabel(QStringLiteral("-- Progress Report --"), this);
     label3->setObjectName(QStringLiteral("Label3"));
-    label3->setFont(windowFont(kHeadingPoints, true));
+    label3->setFont(designFont(kHeadingPoints, true));
     label3->setAlignment(Qt::AlignCenter);
     label3->setGeometry(pxRect(kMarginLeft, kLabel3Top, kLabel3Width, kLabel3Height));
 
@@ -90,7 +83,7 @@ frmReport::frmReport(Module1& shared, const Platform& platform, QWidget* owner)
     auto* lblConfig =
         new QLabel(QStringLiteral("Right-click Report window for clipboard options"), this);
     lblConfig->setObjectName(QStringLiteral("lblConfig"));
-    lblConfig->setFont(windowFont(kPlainPoints, true));
+    lblConfig->setFont(designFont(kPlainPoints, true));
     lblConfig->setGeometry(pxRect(kMarginLeft, kConfigTop, kConfigWidth, kConfigHeight));
 
     m_imgPrint = new PictureButton(this);

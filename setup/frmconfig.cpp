@@ -1,6 +1,7 @@
 #include "setup/frmconfig.h"
 
 #include "app/module1.h"
+#include "platform/fonts.h"
 #include "platform/messages.h"
 #include "platform/pictures.h"
 #include "platform/settings.h"
@@ -69,14 +70,6 @@ constexpr int kSaveLeft = 7170, kSaveTop = 3990, kSaveSize = 735;
 constexpr double kPlainPoints = 8.25;
 constexpr double kHeadingPoints = 9.75;
 
-QFont windowFont(double points, bool bold)
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
 // The character a key press types, or nothing for keys that type none (arrows, Delete,
 // Tab, Esc) and for shortcuts such as copy and paste, whose text the box's validator
 // vets instead.
@@ -117,12 +110,12 @@ frmConfig::frmConfig(Module1& shared, const Platform& platform, QWidget* owner)
       m_platform(platform)
 {
     setWindowTitle(QLatin1String(kAppTitle));
-    setFont(windowFont(kPlainPoints, false));
+    setFont(designFont(kPlainPoints, false));
     setBackground(pictures(QStringLiteral("background")));
 
     auto* label3 = new QLabel(QStringLiteral("-- Configuration options --"), this);
     label3->setObjectName(QStringLiteral("Label3"));
-    label3->setFont(windowFont(kHeadingPoints, true));
+    label3->setFont(designFont(kHeadingPoints, true));
     label3->setAlignment(Qt::AlignCenter);
     label3->setGeometry(pxRect(kMarginLeft, kLabel3Top, kTextWidth, kLabel3Height));
 
@@ -136,7 +129,7 @@ frmConfig::frmConfig(Module1& shared, const Platform& platform, QWidget* owner)
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), this);
     for (qint16 oper = 0; oper < kOperations; ++oper) {
         auto* group = new QGroupBox(operationName(oper) + QStringLiteral(" range"), this);
-        group->setFont(windowFont(kPlainPoints, true));
+        group->setFont(designFont(kPlainPoints, true));
         group->setGeometry(
             pxRect(kGroupLeft[oper % 2], kGroupTop[oper / 2], kGroupWidth, kGroupHeight));
 
@@ -151,12 +144,12 @@ frmConfig::frmConfig(Module1& shared, const Platform& platform, QWidget* owner)
             const int left = high ? kHighLeft : kLowLeft;
             auto* caption = new QLabel(
                 high ? QStringLiteral("Highest number") : QStringLiteral("Lowest number"), group);
-            caption->setFont(windowFont(kPlainPoints, false));
+            caption->setFont(designFont(kPlainPoints, false));
             caption->setGeometry(pxRect(left, kCaptionTop, kCaptionWidth, kCaptionHeight));
 
             auto* box = new QLineEdit(group);
             box->setObjectName(QString::fromUtf16(kRangeBoxes[index].name));
-            box->setFont(windowFont(kPlainPoints, false));
+            box->setFont(designFont(kPlainPoints, false));
             box->setMaxLength(kMaxBoxChars);
             box->setValidator(validator);
             box->setAccessibleName(operationName(oper) + (high ? QStringLiteral(" highest number")
