@@ -17,10 +17,14 @@
 #include <QMimeData>
 #include <QTest>
 
+#include "rangetexts.h"
+
 #include <array>
 #include <memory>
 
 using namespace quizzle;
+using test::rangesWith;
+using test::usableRanges;
 using Shown = test::ScriptedMessageBoxes::Shown;
 
 Q_DECLARE_METATYPE(quizzle::RangeProblem)
@@ -151,21 +155,6 @@ struct Fixture
     Module1 shared;
     std::unique_ptr<frmConfig> window;
 };
-
-// Add, Minus, Multi and Div low/high in tab order; every range usable.
-QStringList usable()
-{
-    return {QStringLiteral("5"), QStringLiteral("25"), QStringLiteral("2"), QStringLiteral("30"),
-            QStringLiteral("3"), QStringLiteral("13"), QStringLiteral("2"), QStringLiteral("32")};
-}
-
-QStringList with(std::initializer_list<std::pair<int, const char*>> changes)
-{
-    QStringList texts = usable();
-    for (const auto& [box, text] : changes)
-        texts[box] = QString::fromUtf8(text);
-    return texts;
-}
 
 } // namespace
 
@@ -305,20 +294,22 @@ void TestFrmConfig::refusedSave_data()
 
     const auto info = MessageBoxes::Icon::Information;
     QTest::newRow("addition 20 to 20, nothing swapped")
-        << with({{0, "20"}, {1, "20"}, {2, "40"}, {3, "10"}}) << RangeProblem::SameNumbers
+        << rangesWith({{0, "20"}, {1, "20"}, {2, "40"}, {3, "10"}}) << RangeProblem::SameNumbers
         << QStringLiteral("Quizzle - NO RANGE??") << MessageBoxes::Icon::Question
-        << with({{0, "20"}, {1, "20"}, {2, "40"}, {3, "10"}});
-    QTest::newRow("empty boxes") << with({{6, ""}, {7, ""}}) << RangeProblem::SameNumbers
+        << rangesWith({{0, "20"}, {1, "20"}, {2, "40"}, {3, "10"}});
+    QTest::newRow("empty boxes") << rangesWith({{6, ""}, {7, ""}}) << RangeProblem::SameNumbers
                                  << QStringLiteral("Quizzle - NO RANGE??")
-                                 << MessageBoxes::Icon::Question << with({{6, ""}, {7, ""}});
+                                 << MessageBoxes::Icon::Question << rangesWith({{6, ""}, {7, ""}});
     QTest::newRow("multiplication 5 to 14, with a swap shown")
-        << with({{2, "40"}, {3, "10"}, {4, "5"}, {5, "14"}}) << RangeProblem::TooSmall
+        << rangesWith({{2, "40"}, {3, "10"}, {4, "5"}, {5, "14"}}) << RangeProblem::TooSmall
         << QStringLiteral("Range TOO Small") << info
-        << with({{2, "10"}, {3, "40"}, {4, "5"}, {5, "14"}});
-    QTest::newRow("division 0 to 50") << with({{6, "0"}, {7, "50"}}) << RangeProblem::DivisionZero
-                                      << QString() << info << with({{6, "0"}, {7, "50"}});
-    QTest::newRow("addition 0 to 30") << with({{0, "0"}, {1, "30"}}) << RangeProblem::ZeroElsewhere
-                                      << QString() << info << with({{0, "0"}, {1, "30"}});
+        << rangesWith({{2, "10"}, {3, "40"}, {4, "5"}, {5, "14"}});
+    QTest::newRow("division 0 to 50")
+        << rangesWith({{6, "0"}, {7, "50"}}) << RangeProblem::DivisionZero << QString() << info
+        << rangesWith({{6, "0"}, {7, "50"}});
+    QTest::newRow("addition 0 to 30")
+        << rangesWith({{0, "0"}, {1, "30"}}) << RangeProblem::ZeroElsewhere << QString() << info
+        << rangesWith({{0, "0"}, {1, "30"}});
 }
 
 void TestFrmConfig::refusedSave()
@@ -352,7 +343,7 @@ void TestFrmConfig::refusedSave()
 void TestFrmConfig::reversedRangeIsSwappedAndStored()
 {
     Fixture f;
-    f.typeAll(with({{2, "40"}, {3, "10"}}));
+    f.typeAll(rangesWith({{2, "40"}, {3, "10"}}));
     f.clickSave();
 
     QVERIFY(f.tp.messages.shown.isEmpty());
@@ -376,7 +367,7 @@ void TestFrmConfig::saveStoresEveryBoxUnchanged_data()
                         QStringLiteral("999"), QStringLiteral("5"), QStringLiteral("15"),
                         QStringLiteral("12"), QStringLiteral("144")})
         << false << Globals{7, 30, 1, 999, 5, 15, 12, 144, 0};
-    QTest::newRow("praise on") << usable() << true << Globals{5, 25, 2, 30, 3, 13, 2, 32, 1};
+    QTest::newRow("praise on") << usableRanges() << true << Globals{5, 25, 2, 30, 3, 13, 2, 32, 1};
 }
 
 void TestFrmConfig::saveStoresEveryBoxUnchanged()
@@ -500,7 +491,7 @@ void TestFrmConfig::closeDiscardsTheEdits()
     QFETCH(bool, byEsc);
     Fixture f;
     const Globals before = globals(f.shared);
-    f.typeAll(with({{0, "11"}, {1, "99"}, {7, "40"}}));
+    f.typeAll(rangesWith({{0, "11"}, {1, "99"}, {7, "40"}}));
     f.praise()->setChecked(false);
     if (byEsc)
         QTest::keyClick(f.box(QStringLiteral("txtHD")), Qt::Key_Escape);
@@ -553,7 +544,7 @@ void TestFrmConfig::unwritableStoreIsReported()
 
     Fixture f(&unwritable);
     const Globals before = globals(f.shared);
-    const QStringList edits = with({{0, "10"}, {1, "90"}});
+    const QStringList edits = rangesWith({{0, "10"}, {1, "90"}});
     f.typeAll(edits);
     f.clickSave();
 
@@ -603,7 +594,7 @@ void TestFrmConfig::storeFailingPartWayIsRolledBack()
     Fixture f(&store);
     const Globals before = globals(f.shared);
     QCOMPARE(before, (Globals{7, 40, 10, 40, 3, 12, 2, 32, 1}));
-    f.typeAll(with({{0, "20"}, {1, "60"}, {2, "15"}, {3, "50"}}));
+    f.typeAll(rangesWith({{0, "20"}, {1, "60"}, {2, "15"}, {3, "50"}}));
     f.praise()->setChecked(false);
     f.clickSave();
 

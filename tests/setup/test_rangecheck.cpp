@@ -4,7 +4,11 @@
 
 #include <QTest>
 
+#include "rangetexts.h"
+
 using namespace quizzle;
+using test::rangesWith;
+using test::usableRanges;
 
 Q_DECLARE_METATYPE(quizzle::RangeProblem)
 
@@ -17,20 +21,6 @@ RangeTexts toTexts(const QStringList& list)
     return texts;
 }
 
-// Add, Minus, Multi and Div low/high in tab order; every range usable.
-QStringList usable()
-{
-    return {QStringLiteral("5"), QStringLiteral("25"), QStringLiteral("2"), QStringLiteral("30"),
-            QStringLiteral("3"), QStringLiteral("13"), QStringLiteral("2"), QStringLiteral("32")};
-}
-
-QStringList with(std::initializer_list<std::pair<int, const char*>> changes)
-{
-    QStringList texts = usable();
-    for (const auto& [box, text] : changes)
-        texts[box] = QString::fromUtf8(text);
-    return texts;
-}
 } // namespace
 
 class TestRangeCheck : public QObject
@@ -56,49 +46,58 @@ void TestRangeCheck::checks_data()
     const int ML = lowBox(Multiplication), MH = highBox(Multiplication);
     const int DL = lowBox(Division), DH = highBox(Division);
 
-    QTest::newRow("usable ranges") << usable() << RangeProblem::None << usable();
+    QTest::newRow("usable ranges") << usableRanges() << RangeProblem::None << usableRanges();
     QTest::newRow("addition 20 to 20, nothing swapped")
-        << with({{AL, "20"}, {AH, "20"}, {SL, "40"}, {SH, "10"}}) << RangeProblem::SameNumbers
-        << with({{AL, "20"}, {AH, "20"}, {SL, "40"}, {SH, "10"}});
+        << rangesWith({{AL, "20"}, {AH, "20"}, {SL, "40"}, {SH, "10"}}) << RangeProblem::SameNumbers
+        << rangesWith({{AL, "20"}, {AH, "20"}, {SL, "40"}, {SH, "10"}});
     QTest::newRow("same in division, the last operation")
-        << with({{DL, "9"}, {DH, "9"}}) << RangeProblem::SameNumbers
-        << with({{DL, "9"}, {DH, "9"}});
+        << rangesWith({{DL, "9"}, {DH, "9"}}) << RangeProblem::SameNumbers
+        << rangesWith({{DL, "9"}, {DH, "9"}});
     QTest::newRow("empty boxes count as 0 and 0")
-        << with({{ML, ""}, {MH, ""}}) << RangeProblem::SameNumbers << with({{ML, ""}, {MH, ""}});
+        << rangesWith({{ML, ""}, {MH, ""}}) << RangeProblem::SameNumbers
+        << rangesWith({{ML, ""}, {MH, ""}});
     QTest::newRow("same value, different text")
-        << with({{AL, "7"}, {AH, "007"}}) << RangeProblem::SameNumbers
-        << with({{AL, "7"}, {AH, "007"}});
+        << rangesWith({{AL, "7"}, {AH, "007"}}) << RangeProblem::SameNumbers
+        << rangesWith({{AL, "7"}, {AH, "007"}});
     QTest::newRow("subtraction 40 to 10 swapped")
-        << with({{SL, "40"}, {SH, "10"}}) << RangeProblem::None << with({{SL, "10"}, {SH, "40"}});
+        << rangesWith({{SL, "40"}, {SH, "10"}}) << RangeProblem::None
+        << rangesWith({{SL, "10"}, {SH, "40"}});
     QTest::newRow("swap stays when a later check fails")
-        << with({{SL, "40"}, {SH, "10"}, {ML, "5"}, {MH, "14"}}) << RangeProblem::TooSmall
-        << with({{SL, "10"}, {SH, "40"}, {ML, "5"}, {MH, "14"}});
+        << rangesWith({{SL, "40"}, {SH, "10"}, {ML, "5"}, {MH, "14"}}) << RangeProblem::TooSmall
+        << rangesWith({{SL, "10"}, {SH, "40"}, {ML, "5"}, {MH, "14"}});
     QTest::newRow("multiplication 5 to 14 too small")
-        << with({{ML, "5"}, {MH, "14"}}) << RangeProblem::TooSmall << with({{ML, "5"}, {MH, "14"}});
+        << rangesWith({{ML, "5"}, {MH, "14"}}) << RangeProblem::TooSmall
+        << rangesWith({{ML, "5"}, {MH, "14"}});
     QTest::newRow("multiplication 5 to 15 passes")
-        << with({{ML, "5"}, {MH, "15"}}) << RangeProblem::None << with({{ML, "5"}, {MH, "15"}});
+        << rangesWith({{ML, "5"}, {MH, "15"}}) << RangeProblem::None
+        << rangesWith({{ML, "5"}, {MH, "15"}});
     QTest::newRow("reversed and too small")
-        << with({{ML, "14"}, {MH, "5"}}) << RangeProblem::TooSmall << with({{ML, "5"}, {MH, "14"}});
-    QTest::newRow("division 0 to 50") << with({{DL, "0"}, {DH, "50"}}) << RangeProblem::DivisionZero
-                                      << with({{DL, "0"}, {DH, "50"}});
+        << rangesWith({{ML, "14"}, {MH, "5"}}) << RangeProblem::TooSmall
+        << rangesWith({{ML, "5"}, {MH, "14"}});
+    QTest::newRow("division 0 to 50")
+        << rangesWith({{DL, "0"}, {DH, "50"}}) << RangeProblem::DivisionZero
+        << rangesWith({{DL, "0"}, {DH, "50"}});
     QTest::newRow("division 50 to 0 swapped, then zero")
-        << with({{DL, "50"}, {DH, "0"}}) << RangeProblem::DivisionZero
-        << with({{DL, "0"}, {DH, "50"}});
+        << rangesWith({{DL, "50"}, {DH, "0"}}) << RangeProblem::DivisionZero
+        << rangesWith({{DL, "0"}, {DH, "50"}});
     QTest::newRow("addition 0 to 30")
-        << with({{AL, "0"}, {AH, "30"}}) << RangeProblem::ZeroElsewhere
-        << with({{AL, "0"}, {AH, "30"}});
+        << rangesWith({{AL, "0"}, {AH, "30"}}) << RangeProblem::ZeroElsewhere
+        << rangesWith({{AL, "0"}, {AH, "30"}});
     QTest::newRow("division zero comes before zero elsewhere")
-        << with({{AL, "0"}, {AH, "30"}, {DL, "0"}, {DH, "50"}}) << RangeProblem::DivisionZero
-        << with({{AL, "0"}, {AH, "30"}, {DL, "0"}, {DH, "50"}});
+        << rangesWith({{AL, "0"}, {AH, "30"}, {DL, "0"}, {DH, "50"}}) << RangeProblem::DivisionZero
+        << rangesWith({{AL, "0"}, {AH, "30"}, {DL, "0"}, {DH, "50"}});
     QTest::newRow("too small comes before zero")
-        << with({{SL, "0"}, {SH, "5"}}) << RangeProblem::TooSmall << with({{SL, "0"}, {SH, "5"}});
+        << rangesWith({{SL, "0"}, {SH, "5"}}) << RangeProblem::TooSmall
+        << rangesWith({{SL, "0"}, {SH, "5"}});
     QTest::newRow("text without digits counts as 0")
-        << with({{ML, "abc"}, {MH, "40"}}) << RangeProblem::ZeroElsewhere
-        << with({{ML, "abc"}, {MH, "40"}});
+        << rangesWith({{ML, "abc"}, {MH, "40"}}) << RangeProblem::ZeroElsewhere
+        << rangesWith({{ML, "abc"}, {MH, "40"}});
     QTest::newRow("number read from the start")
-        << with({{AL, "12a"}, {AH, "30"}}) << RangeProblem::None << with({{AL, "12a"}, {AH, "30"}});
-    QTest::newRow("leading zeros kept") << with({{AL, "007"}, {AH, "030"}}) << RangeProblem::None
-                                        << with({{AL, "007"}, {AH, "030"}});
+        << rangesWith({{AL, "12a"}, {AH, "30"}}) << RangeProblem::None
+        << rangesWith({{AL, "12a"}, {AH, "30"}});
+    QTest::newRow("leading zeros kept")
+        << rangesWith({{AL, "007"}, {AH, "030"}}) << RangeProblem::None
+        << rangesWith({{AL, "007"}, {AH, "030"}});
 }
 
 void TestRangeCheck::checks()
