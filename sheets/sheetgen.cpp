@@ -2,6 +2,7 @@
 
 #include "app/module1.h"
 #include "session/generator.h"
+#include "session/scoring.h"
 
 #include <QStringList>
 
@@ -11,21 +12,6 @@
 namespace quizzle {
 
 namespace {
-
-qint32 draw(const SheetDraw& d, qint16 high, qint16 low)
-{
-    return static_cast<qint32>(RandomBetween(d.random, d.clock, high, low));
-}
-
-void orderedPair(PracticeSheet& sheet, const SheetDraw& d, qint16 high, qint16 low)
-{
-    qint32 a = draw(d, high, low);
-    qint32 b = draw(d, high, low);
-    if (b > a)
-        std::swap(a, b);
-    sheet.SheetLeft = a;
-    sheet.SheetRight = b;
-}
 
 std::optional<qint32> parseInt32(const QString& text)
 {
@@ -41,34 +27,16 @@ std::optional<qint32> parseInt32(const QString& text)
 
 void CreateExpr(PracticeSheet& sheet, const SheetDraw& d)
 {
-    const Module1& m = d.ranges;
-    switch (sheet.SheetOper) {
-    case Addition:
-        orderedPair(sheet, d, m.AddHigh, m.AddLow);
-        sheet.SheetAnswer = sheet.SheetLeft + sheet.SheetRight;
-        sheet.SheetSign = QStringLiteral("+");
-        break;
-    case Subtraction:
-        orderedPair(sheet, d, m.MinusHigh, m.MinusLow);
-        sheet.SheetAnswer = sheet.SheetLeft - sheet.SheetRight;
-        sheet.SheetSign = QStringLiteral("-");
-        break;
-    case Multiplication:
-        orderedPair(sheet, d, m.MultiHigh, m.MultiLow);
-        sheet.SheetAnswer = sheet.SheetLeft * sheet.SheetRight;
-        sheet.SheetSign = QStringLiteral("x");
-        break;
-    case Division: {
-        const Problem p = drawDivision(m.DivLow, m.DivHigh, d.random, d.clock);
-        sheet.SheetLeft = p.left;
-        sheet.SheetRight = p.right;
-        sheet.SheetAnswer = p.left / p.right;
-        sheet.SheetSign = QStringLiteral("\u00F7");
-        break;
-    }
-    default:
-        break;
-    }
+    const auto problem = drawProblem(sheet.SheetOper, d.ranges, d.random, d.clock);
+    if (!problem)
+        return;
+    Problem p = *problem;
+    if (sheet.SheetOper != Division && p.right > p.left)
+        std::swap(p.left, p.right);
+    sheet.SheetLeft = p.left;
+    sheet.SheetRight = p.right;
+    sheet.SheetAnswer = correctAnswer(sheet.SheetOper, p.left, p.right);
+    sheet.SheetSign = operationSign(sheet.SheetOper).trimmed();
 }
 
 void GetProbs(PracticeSheet& sheet, const SheetDraw& d)
