@@ -50,7 +50,8 @@ class PrintService
 public:
     virtual ~PrintService() = default;
     virtual bool hasDefaultPrinter() const = 0;
-    // A document for the default printer, its job named title.
+    // A document for the default printer, its job named title. Both open calls always give
+    // a printer; one that cannot print says so through its own error text.
     virtual std::unique_ptr<Printer> openDefault(const QString& title) = 0;
     virtual std::unique_ptr<Printer> openPdf(const QString& path, const QString& title) = 0;
 };

@@ -46,6 +46,12 @@ QPageLayout::Orientation qtOrientation(Printer::Orientation orientation)
                                                           : QPageLayout::Portrait;
 }
 
+// The first tab stop past x; a position a rounding error short of a stop counts as on it.
+double nextTabStop(double x, double tab)
+{
+    return (std::floor(x / tab + kEpsilon) + 1) * tab;
+}
+
 QPageSize fallbackPageSize()
 {
     const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
@@ -190,7 +196,7 @@ double QtPrinter::lineAdvance(QStringView line, const QFontMetricsF& metrics) co
             continue;
         x += metrics.horizontalAdvance(line.mid(start, i - start).toString());
         if (i < line.size())
-            x = (std::floor(x / tab + kEpsilon) + 1) * tab;
+            x = nextTabStop(x, tab);
         start = i + 1;
     }
     return x;
@@ -241,7 +247,7 @@ void QtPrinter::printLine(QStringView line, const QFontMetricsF& metrics, double
     qsizetype i = 0;
     while (i < line.size()) {
         if (line[i] == u'\t') {
-            x = (std::floor(x / tab + kEpsilon) + 1) * tab;
+            x = nextTabStop(x, tab);
             if (x > pageWidth + kEpsilon)
                 newLine();
             ++i;
@@ -407,6 +413,19 @@ bool QtPrinter::endDocument()
     return true;
 }
 
+// A PDF document, portrait, on the page size fallbackPageSize() gives, with the margins of
+// an ordinary printer's unprintable edge.
+std::unique_ptr<QPrinter> makePdfPrinter()
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setPageLayout(QPageLayout(
+        fallbackPageSize(), QPageLayout::Portrait,
+        QMarginsF(kPdfMarginInches, kPdfMarginInches, kPdfMarginInches, kPdfMarginInches),
+        QPageLayout::Inch));
+    return printer;
+}
+
 } // namespace
 
 bool QtPrintService::hasDefaultPrinter() const
@@ -418,14 +437,8 @@ std::unique_ptr<Printer> QtPrintService::openDefault(const QString& title)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setPageLayout(QPageLayout(
-            fallbackPageSize(), QPageLayout::Portrait,
-            QMarginsF(kPdfMarginInches, kPdfMarginInches, kPdfMarginInches, kPdfMarginInches),
-            QPageLayout::Inch));
         return std::make_unique<QtPrinter>(
-            std::move(printer), QString(), QString(),
+            makePdfPrinter(), QString(), QString(),
             QStringLiteral("No default printer is set up on this computer."));
     }
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
@@ -437,15 +450,10 @@ std::unique_ptr<Printer> QtPrintService::openDefault(const QString& title)
 
 std::unique_ptr<Printer> QtPrintService::openPdf(const QString& path, const QString& title)
 {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
+    auto printer = makePdfPrinter();
     printer->setOutputFileName(path);
     printer->setDocName(title);
     printer->setCreator(QStringLiteral("Quizzle"));
-    printer->setPageLayout(QPageLayout(
-        fallbackPageSize(), QPageLayout::Portrait,
-        QMarginsF(kPdfMarginInches, kPdfMarginInches, kPdfMarginInches, kPdfMarginInches),
-        QPageLayout::Inch));
     return std::make_unique<QtPrinter>(std::move(printer), QString(), path, QString());
 }
 
