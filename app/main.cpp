@@ -7,6 +7,7 @@
 #include "platform/qtprinter.h"
 #include "platform/random.h"
 #include "platform/settings.h"
+#include "platform/version.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -39,11 +40,10 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QLatin1String(quizzle::kAppTitle));
-    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
-                                            .arg(quizzle::buildVersion().major)
-                                            .arg(quizzle::buildVersion().minor)
-                                            .arg(quizzle::buildVersion().revision));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.quizzle.Quizzle"));
+    const quizzle::Version version = quizzle::buildVersion();
+    QApplication::setApplicationVersion(
+        QStringLiteral("%1.%2.%3").arg(version.major).arg(version.minor).arg(version.revision));
+    QGuiApplication::setDesktopFileName(QLatin1String(quizzle::build::kAppId));
     quizzle::installFontSubstitutes();
 
     quizzle::QSettingsStore settings;
@@ -52,8 +52,7 @@ int main(int argc, char** argv)
     quizzle::SystemClock clock;
     quizzle::QtPrintService printers;
     quizzle::QtMessageBoxes messages;
-    const quizzle::Platform platform{settings, random,   clock,
-                                     printers, messages, quizzle::buildVersion()};
+    const quizzle::Platform platform{settings, random, clock, printers, messages, version};
 
     quizzle::Module1 shared;
     quizzle::frmMain window(shared, platform);

@@ -23,10 +23,6 @@ public:
                                  const QString& suggestedName, const QString& filter) = 0;
 };
 
-} // namespace quizzle
-
-namespace quizzle {
-
 // Asks where to save a PDF file. A name that does not end in ".pdf" gets it added; an
 // empty result means the user cancelled.
 QString askPdfFileName(MessageBoxes& messages, QWidget* parent, const QString& caption,

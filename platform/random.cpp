@@ -1,10 +1,8 @@
 #include "platform/random.h"
 
-#include <QDateTime>
 #include <QTime>
 
 #include <bit>
-#include <cstring>
 
 namespace quizzle {
 
@@ -65,6 +63,9 @@ double SystemClock::secondsSinceMidnight() const
     return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
 }
 
-QDate SystemClock::today() const { return QDate::currentDate(); }
+QDate SystemClock::today() const
+{
+    return QDate::currentDate();
+}
 
 } // namespace quizzle
