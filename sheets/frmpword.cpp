@@ -77,23 +77,19 @@ void paintRed(QWidget* widget)
     widget->setPalette(palette);
 }
 
+// A box that shows a "#" for each character typed.
 QLineEdit* passwordBox(const QString& name, QWidget* parent)
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
-    maskWithHashes(box);
-    return box;
-}
-
-} // namespace
-
-void maskWithHashes(QLineEdit* box)
-{
     auto* style = new HashMaskStyle;
     style->setParent(box->window());
     box->setStyle(style);
     box->setEchoMode(QLineEdit::Password);
+    return box;
 }
+
+} // namespace
 
 frmPword::frmPword(Module1& shared, const Platform& platform, QWidget* owner)
     : QDialog(owner), m_shared(shared), m_platform(platform),
@@ -283,7 +279,7 @@ void frmNewPword::cmdOK_Click()
         complain(QStringLiteral("Please type the new password."), m_txtNewPword);
         return;
     }
-    if (m_txtAgain->text().toLower() != m_txtNewPword->text().toLower()) {
+    if (!samePassword(m_txtAgain->text(), m_txtNewPword->text())) {
         complain(QStringLiteral("The two new passwords differ; please type them again."),
                  m_txtAgain);
         return;

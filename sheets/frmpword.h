@@ -13,9 +13,6 @@ namespace quizzle {
 
 struct Module1;
 
-// Shows a "#" for each character typed, as the password boxes do here.
-void maskWithHashes(QLineEdit* box);
-
 // "Password required to proceed": asks for the practice-sheet password. The right
 // password, in any case, is accepted as it is typed; OK then remembers it for the run and
 // stores whether to ask again. Cancel stores nothing.

@@ -122,6 +122,11 @@ bool passwordMatches(const QString& typed, const QString& record)
                      r->hash);
 }
 
+bool samePassword(const QString& a, const QString& b)
+{
+    return passwordBytes(a) == passwordBytes(b);
+}
+
 QString passwordRecordInForce(const SettingsStore& store)
 {
     const QString stored = store.read(QLatin1String(kPwordHashKey), QString());

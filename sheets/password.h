@@ -31,6 +31,9 @@ QString makePasswordRecord(const QString& password);
 // nothing.
 bool passwordMatches(const QString& typed, const QString& record);
 
+// Whether two typed passwords are the same password, that is, equal without regard to case.
+bool samePassword(const QString& a, const QString& b);
+
 // The record in force: the stored one when well-formed, else the default password's.
 QString passwordRecordInForce(const SettingsStore& store);
 

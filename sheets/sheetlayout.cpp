@@ -8,6 +8,9 @@ namespace quizzle {
 
 namespace {
 
+// The footer's notice of the terms the sheets are given under.
+constexpr char16_t kSheetNotice[] = u"Free to copy for classroom use";
+
 // Page geometry in inches from the top-left corner of the printable area.
 constexpr double kHeaderY = 0.4;
 constexpr double kBlankLineY = 0.5;

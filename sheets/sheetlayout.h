@@ -9,8 +9,6 @@ namespace quizzle {
 class Printer;
 struct PracticeSheet;
 
-inline constexpr char16_t kSheetNotice[] = u"Free to copy for classroom use";
-
 // Lays out one page of sheet as its own print document: the practice sheet
 // (AnsSheet 0: name, room and date blanks, room for the answers) or its answer sheet
 // (AnsSheet 1: a title, the answers filled in). The printer's unit, font name and
