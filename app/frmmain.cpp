@@ -1,7 +1,6 @@
 #include "app/frmmain.h"
 
 #include "about/frmabout.h"
-#include "app/spokenline.h"
 #include "platform/fonts.h"
 #include "platform/messages.h"
 #include "platform/pictures.h"
@@ -103,7 +102,6 @@ constexpr qint16 kKeyEnter = 13;
 constexpr qint16 kKeyEscape = 27;
 constexpr qint16 kKeyF2 = 113;
 constexpr qint16 kKeyF4 = 115;
-constexpr int kPraiseLast = 27;
 
 const QString kNextOne =
     QStringLiteral("Next one! Type the Answer and press the Enter key to continue");
@@ -255,12 +253,6 @@ void incrementCaption(QLabel* label)
     label->setText(QString::number(inc16(qint16(value))));
 }
 
-void setTextIfChanged(QLabel* label, const QString& text)
-{
-    if (label->text() != text)
-        label->setText(text);
-}
-
 } // namespace
 
 ImageList::ImageList()
@@ -285,13 +277,10 @@ QString ImageList::spokenName(qint16 index)
     case kPictureAnswerZero:
         return QStringLiteral("0");
     case kPicturePlus + Addition:
-        return QStringLiteral("plus");
     case kPicturePlus + Subtraction:
-        return QStringLiteral("minus");
     case kPicturePlus + Multiplication:
-        return QStringLiteral("times");
     case kPicturePlus + Division:
-        return QStringLiteral("divided by");
+        return spokenSign(qint16(index - kPicturePlus));
     case kPictureEquals:
         return QStringLiteral("equals");
     }
@@ -306,7 +295,6 @@ frmMain::frmMain(Module1& shared, const Platform& platform)
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QLatin1String(kAppTitle));
     setFont(designFont(kDefaultPoints));
-    setBackground(pictures(QStringLiteral("background")));
     buildFace();
     Form_Load();
 }
@@ -545,14 +533,12 @@ void frmMain::CreateExpr()
                                    const QList<int>& lefts) {
         const QList<qint16> digits = operandPictures(number);
         for (int i = 0; i < 3; ++i) {
-            if (i < digits.size())
+            if (i < digits.size()) {
                 ShowImage(*cells[i], digits[i]);
-            else
-                cells[i]->hide();
-        }
-        for (int i = 2; i >= 0; --i) {
-            if (cells[i]->isVisibleTo(this) && i < lefts.size())
                 cells[i]->move(px(lefts[i]), px(kRowTop));
+            } else {
+                cells[i]->hide();
+            }
         }
     };
     showNumber(imgLnum, m_LeftNum, row.leftX);
@@ -637,10 +623,9 @@ void frmMain::Evaluate()
         incrementCaption(lblSolved[0]);
         setTellColour(kRightColour);
         if (m_shared.UsePraise == 1) {
-            const auto k =
-                qint32(RandomBetween(m_platform.random, m_platform.clock, qint16(kPraiseLast), 0));
-            lblTell->setText(m_PraiseWords.value(std::clamp(k, 0, kPraiseLast)) +
-                             QStringLiteral(" !!"));
+            const auto last = qint16(m_PraiseWords.size() - 1);
+            const auto k = qint32(RandomBetween(m_platform.random, m_platform.clock, last, 0));
+            lblTell->setText(m_PraiseWords.value(k) + QStringLiteral(" !!"));
         } else {
             lblTell->setText(QStringLiteral("Correct !!"));
         }
@@ -675,9 +660,8 @@ void frmMain::imgSolve_Click()
 {
     m_CorrectAnswer = correctAnswer(m_CurOper, m_LeftNum, m_RightNum);
     incrementCaption(lblSolved[2]);
-    lblTell->setText(QString::number(m_LeftNum) + operationSign(m_CurOper) +
-                     QString::number(m_RightNum) + QStringLiteral(" = ") +
-                     QString::number(m_CorrectAnswer));
+    lblTell->setText(
+        logProblemText(m_LeftNum, m_CurOper, m_RightNum, QString::number(m_CorrectAnswer)));
     lblInfo->setText(kNextOne);
     m_shared.WrongCount = inc16(m_shared.WrongCount);
     m_shared.RptWrongCount = m_shared.WrongCount;
@@ -734,7 +718,7 @@ void frmMain::ClearAll()
     m_NextX = m_AnswerX;
 
     for (int i = 0; i < 4; ++i) {
-        setBorderIfChanged(imgAction[i], kBorderNone);
+        imgAction[i]->setBorderStyle(kBorderNone);
         imgAction[i]->show();
         ImgRes[i]->hide();
         imgOperPic[i]->hide();
@@ -846,35 +830,35 @@ void frmMain::Form_MouseMove()
 {
     FrameWindow::faceMouseMove();
     for (PictureButton* button : {imgSolve, imgReport, imgConfig, imgTeacher})
-        setBorderIfChanged(button, kBorderNone);
+        button->setBorderStyle(kBorderNone);
 }
 
 void frmMain::imgAction_MouseMove(qint16 Index)
 {
     if (Index != m_LastHoverOp) {
         for (PictureButton* button : imgAction)
-            setBorderIfChanged(button, kBorderNone);
-        setBorderIfChanged(imgAction[Index], kBorderSingle);
-        setTextIfChanged(lblOper, operationName(Index));
+            button->setBorderStyle(kBorderNone);
+        imgAction[Index]->setBorderStyle(kBorderSingle);
+        lblOper->setText(operationName(Index));
     }
     m_LastHoverOp = Index;
 }
 
 void frmMain::imgConfig_MouseMove()
 {
-    setBorderIfChanged(imgConfig, kBorderSingle);
+    imgConfig->setBorderStyle(kBorderSingle);
 }
 void frmMain::imgReport_MouseMove()
 {
-    setBorderIfChanged(imgReport, kBorderSingle);
+    imgReport->setBorderStyle(kBorderSingle);
 }
 void frmMain::imgSolve_MouseMove()
 {
-    setBorderIfChanged(imgSolve, kBorderSingle);
+    imgSolve->setBorderStyle(kBorderSingle);
 }
 void frmMain::imgTeacher_MouseMove()
 {
-    setBorderIfChanged(imgTeacher, kBorderSingle);
+    imgTeacher->setBorderStyle(kBorderSingle);
 }
 
 void frmMain::keyPressEvent(QKeyEvent* event)

@@ -21,6 +21,7 @@
 #include "app/module1.h"
 #include "platform/framewindow.h"
 #include "platform/platform.h"
+#include "session/layout.h"
 
 #include <QIcon>
 #include <QSet>
@@ -50,7 +51,7 @@ public:
     // What a screen reader says for the picture: "7", "plus", "equals".
     static QString spokenName(qint16 index);
 
-    static constexpr qint16 kCount = 25;
+    static constexpr qint16 kCount = kPictureCount;
 
 private:
     std::array<QIcon, kCount> m_pictures;
@@ -103,7 +104,6 @@ public:
     qint32 ElapsedSecs() const { return m_ElapsedSecs; }
     qint32 LeftNum() const { return m_LeftNum; }
     qint32 RightNum() const { return m_RightNum; }
-    qint32 CorrectAnswer() const { return m_CorrectAnswer; }
     const QString& TypedAnswer() const { return m_TypedAnswer; }
     qint32 NextX() const { return m_NextX; }
     qint32 AnswerX() const { return m_AnswerX; }

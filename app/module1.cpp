@@ -38,6 +38,21 @@ QString operationSign(qint16 oper)
     return {};
 }
 
+QString spokenSign(qint16 oper)
+{
+    switch (oper) {
+    case Addition:
+        return QStringLiteral("plus");
+    case Subtraction:
+        return QStringLiteral("minus");
+    case Multiplication:
+        return QStringLiteral("times");
+    case Division:
+        return QStringLiteral("divided by");
+    }
+    return {};
+}
+
 std::optional<qint16> parseInt16(const QString& text)
 {
     const QString t = text.trimmed();
@@ -104,6 +119,9 @@ double RandomBetween(RandomSource& random, const Clock& clock, qint16 high, qint
     return std::floor(double(span) * double(r) + double(low));
 }
 
-qint32 roundHalfEven(double value) { return static_cast<qint32>(std::nearbyint(value)); }
+qint32 roundHalfEven(double value)
+{
+    return static_cast<qint32>(std::nearbyint(value));
+}
 
 } // namespace quizzle

@@ -14,14 +14,20 @@ class SettingsStore;
 
 // Operation codes; the code is also the index of the operation's button.
 enum Operation : qint16 { Addition = 0, Subtraction = 1, Multiplication = 2, Division = 3 };
+inline constexpr qint16 kOperationCount = 4;
 
 // Name shown, and the sign with its blanks as log lines and solved problems write it.
 // Both are empty for a code outside 0 to 3.
 QString operationName(qint16 oper);
 QString operationSign(qint16 oper);
+// The sign as a screen reader says it: "plus", "minus", "times", "divided by".
+QString spokenSign(qint16 oper);
 
 // Adds one to a 16-bit counter that stays at 32767 instead of overflowing.
-constexpr qint16 inc16(qint16 value) { return value < INT16_MAX ? qint16(value + 1) : value; }
+constexpr qint16 inc16(qint16 value)
+{
+    return value < INT16_MAX ? qint16(value + 1) : value;
+}
 
 // The program-wide state the windows share. One instance lives for the run.
 struct Module1

@@ -1,6 +1,7 @@
 #include "platform/framewindow.h"
 
 #include "platform/fonts.h"
+#include "platform/pictures.h"
 #include "platform/twips.h"
 #include "platform/widgets.h"
 
@@ -21,7 +22,8 @@ constexpr double kExitHoverPoints = 14;
 } // namespace
 
 FrameWindow::FrameWindow(const QString& objectName, const QString& exitToolTip, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint),
+      m_background(pictures(QStringLiteral("background")))
 {
     setObjectName(objectName);
     setFixedSize(pxSize(kFrameWidthTwips, kFrameHeightTwips));
@@ -36,12 +38,6 @@ FrameWindow::FrameWindow(const QString& objectName, const QString& exitToolTip, 
     connect(m_exit, &TextButton::hovered, this,
             [this] { setPointSizeIfChanged(m_exit, kExitHoverPoints); });
     connect(m_exit, &TextButton::clicked, this, [this] { exitClicked(); });
-}
-
-void FrameWindow::setBackground(const QIcon& picture)
-{
-    m_background = picture;
-    update();
 }
 
 void FrameWindow::centreOnScreen()

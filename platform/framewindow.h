@@ -19,7 +19,6 @@ public:
     FrameWindow(const QString& objectName, const QString& exitToolTip, QWidget* owner);
 
     TextButton* exitLabel() const { return m_exit; }
-    void setBackground(const QIcon& picture);
     // Puts the window in the middle of the screen it is on.
     void centreOnScreen();
 

@@ -7,22 +7,33 @@
 namespace quizzle {
 
 namespace {
-// Screen readers should meet a picture as a graphic with the name of what it shows.
-QAccessibleInterface* pictureAccessible(const QString& className, QObject* object)
+// Screen readers should meet a picture as a graphic with the name of what it shows, and a
+// spoken line as static text.
+QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("quizzle::Picture") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String("quizzle::Picture"))
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (className == QLatin1String("quizzle::SpokenLine"))
+        return new QAccessibleWidget(widget, QAccessible::StaticText);
     return nullptr;
+}
+
+void installAccessibleFactory()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleFor);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 } // namespace
 
 Picture::Picture(QWidget* parent) : QWidget(parent)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(pictureAccessible);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleFactory();
 }
 
 void Picture::setPicture(const QIcon& icon, const QString& accessibleName)
@@ -49,6 +60,19 @@ void Picture::paintEvent(QPaintEvent*)
     m_icon.paint(&painter, rect(), Qt::AlignCenter);
 }
 
+SpokenLine::SpokenLine(QWidget* parent) : QWidget(parent)
+{
+    installAccessibleFactory();
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void SpokenLine::setSpokenText(const QString& text)
+{
+    if (accessibleName() != text)
+        setAccessibleName(text);
+}
+
 PictureButton::PictureButton(QWidget* parent) : QAbstractButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
@@ -64,7 +88,10 @@ void PictureButton::setBorderStyle(int style)
     update();
 }
 
-QSize PictureButton::sizeHint() const { return iconSize(); }
+QSize PictureButton::sizeHint() const
+{
+    return iconSize();
+}
 
 void PictureButton::paintEvent(QPaintEvent*)
 {
@@ -100,7 +127,10 @@ void TextButton::setAlignment(Qt::Alignment alignment)
     update();
 }
 
-QSize TextButton::sizeHint() const { return fontMetrics().size(Qt::TextShowMnemonic, text()); }
+QSize TextButton::sizeHint() const
+{
+    return fontMetrics().size(Qt::TextShowMnemonic, text());
+}
 
 void TextButton::paintEvent(QPaintEvent*)
 {
@@ -118,22 +148,13 @@ void TextButton::mouseMoveEvent(QMouseEvent* event)
     event->accept();
 }
 
-bool setPointSizeIfChanged(QWidget* widget, double points)
+void setPointSizeIfChanged(QWidget* widget, double points)
 {
     if (widget->font().pointSizeF() == points)
-        return false;
+        return;
     QFont font = widget->font();
     font.setPointSizeF(points);
     widget->setFont(font);
-    return true;
-}
-
-bool setBorderIfChanged(PictureButton* button, int style)
-{
-    if (button->borderStyle() == style)
-        return false;
-    button->setBorderStyle(style);
-    return true;
 }
 
 } // namespace quizzle

@@ -25,6 +25,19 @@ private:
     QIcon m_icon;
 };
 
+// An element that only screen readers meet: it paints nothing and lets the mouse
+// through to what lies below, and reads out as static text with the name it is given.
+// The main window lays one over the problem row ("12 plus 7 equals") and one over
+// the answer cells, since a row of separate digit pictures reads badly aloud.
+class SpokenLine : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SpokenLine(QWidget* parent = nullptr);
+    // Writes the name only when it changes, so a screen reader hears no repeats.
+    void setSpokenText(const QString& text);
+};
+
 // A picture that acts as a button: it paints its picture and, with border style 1, a
 // single-line border. It takes no keyboard focus; mouse moves over it emit hovered().
 class PictureButton : public QAbstractButton
@@ -70,9 +83,7 @@ private:
     Qt::Alignment m_alignment = Qt::AlignCenter;
 };
 
-// Sets a widget's font point size only when it differs; true when it wrote.
-bool setPointSizeIfChanged(QWidget* widget, double points);
-// Sets a picture button's border style only when it differs; true when it wrote.
-bool setBorderIfChanged(PictureButton* button, int style);
+// Sets a widget's font point size only when it differs.
+void setPointSizeIfChanged(QWidget* widget, double points);
 
 } // namespace quizzle

@@ -1,6 +1,5 @@
 #include "report/frmreport.h"
 
-#include "app/module1.h"
 #include "platform/fonts.h"
 #include "platform/messages.h"
 #include "platform/pictures.h"
@@ -54,7 +53,6 @@ frmReport::frmReport(Module1& shared, const Platform& platform, QWidget* owner)
 {
     setWindowTitle(QLatin1String(kAppTitle));
     setFont(designFont(kPlainPoints, false));
-    setBackground(pictures(QStringLiteral("background")));
 
     auto* label3 = new QLabel(QStringLiteral("-- Progress Report --"), this);
     label3->setObjectName(QStringLiteral("Label3"));
@@ -96,10 +94,6 @@ frmReport::frmReport(Module1& shared, const Platform& platform, QWidget* owner)
     connect(m_imgPrint, &PictureButton::hovered, this, &frmReport::imgPrint_MouseMove);
     connect(m_imgPrint, &PictureButton::clicked, this, &frmReport::imgPrint_Click);
 
-    // A move over a button must not go on to the face behind it, whose hook would undo
-    // the button's hover look straight away.
-    m_imgPrint->setAttribute(Qt::WA_NoMousePropagation);
-    exitLabel()->setAttribute(Qt::WA_NoMousePropagation);
     exitLabel()->raise();
 
     Form_Load();
@@ -114,13 +108,13 @@ void frmReport::Form_Load()
 
 void frmReport::imgPrint_MouseMove()
 {
-    setBorderIfChanged(m_imgPrint, 1);
+    m_imgPrint->setBorderStyle(1);
 }
 
 void frmReport::faceMouseMove()
 {
     FrameWindow::faceMouseMove();
-    setBorderIfChanged(m_imgPrint, 0);
+    m_imgPrint->setBorderStyle(0);
 }
 
 void frmReport::imgPrint_Click()

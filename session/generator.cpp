@@ -120,14 +120,14 @@ Problem drawDivision(qint16 low, qint16 high, RandomSource& random, const Clock&
         if (r.low <= halfHigh && halfHigh >= 1) {
             for (int i = 0; i < kMaxRedraws && !found; ++i) {
                 divisor = draw(random, clock, halfHigh, r.low);
-                found = divisor >= 1 && 2 * divisor <= r.high;
+                found = divisor >= 1;
             }
         }
         if (!found)
             divisor = 0; // chosen below among the divisors that fit
     }
 
-    if (divisor >= 1 && admitsQuotient(r, divisor)) {
+    if (admitsQuotient(r, divisor)) {
         for (int i = 0; i < kMaxRedraws; ++i) {
             const qint32 quotient = draw(random, clock, halfHigh, r.low);
             if (quotient * divisor <= r.high)

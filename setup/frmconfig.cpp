@@ -7,9 +7,9 @@
 #include "platform/settings.h"
 #include "platform/twips.h"
 #include "platform/widgets.h"
+#include "session/layout.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -41,11 +41,6 @@ const std::array<RangeBox, kRangeBoxCount> kRangeBoxes{{
     {u"txtLD", &kDivLow, &Module1::DivLow},
     {u"txtHD", &kDivHigh, &Module1::DivHigh},
 }};
-
-constexpr qint16 kOperations = 4;
-const std::array<const char16_t*, kOperations> kSignNames{u"plus", u"minus", u"times",
-                                                          u"divided by"};
-constexpr int kOperationPictureZero = 21;
 
 constexpr qint16 kBackspace = 8;
 constexpr qint16 kEnter = 13;
@@ -111,7 +106,6 @@ frmConfig::frmConfig(Module1& shared, const Platform& platform, QWidget* owner)
 {
     setWindowTitle(QLatin1String(kAppTitle));
     setFont(designFont(kPlainPoints, false));
-    setBackground(pictures(QStringLiteral("background")));
 
     auto* label3 = new QLabel(QStringLiteral("-- Configuration options --"), this);
     label3->setObjectName(QStringLiteral("Label3"));
@@ -127,7 +121,7 @@ frmConfig::frmConfig(Module1& shared, const Platform& platform, QWidget* owner)
 
     const auto validator =
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), this);
-    for (qint16 oper = 0; oper < kOperations; ++oper) {
+    for (qint16 oper = 0; oper < kOperationCount; ++oper) {
         auto* group = new QGroupBox(operationName(oper) + QStringLiteral(" range"), this);
         group->setFont(designFont(kPlainPoints, true));
         group->setGeometry(
@@ -135,8 +129,8 @@ frmConfig::frmConfig(Module1& shared, const Platform& platform, QWidget* owner)
 
         auto* img = new Picture(group);
         img->setObjectName(QStringLiteral("img_%1").arg(oper));
-        img->setPicture(pictures(QStringLiteral("num%1").arg(kOperationPictureZero + oper)),
-                        QString::fromUtf16(kSignNames[oper]));
+        img->setPicture(pictures(QStringLiteral("num%1").arg(kPicturePlus + oper)),
+                        spokenSign(oper));
         img->setGeometry(pxRect(kImgLeft, kImgTop, kImgSize, kImgSize));
 
         for (const bool high : {false, true}) {
@@ -196,11 +190,6 @@ frmConfig::frmConfig(Module1& shared, const Platform& platform, QWidget* owner)
     // screen reader or other assistive tool presses the one that is showing.
     connect(m_imgSave, &PictureButton::clicked, this, &frmConfig::imgSave2_Click);
 
-    // A move over a button must not go on to the face behind it, whose hook would undo
-    // the button's hover look straight away.
-    for (QWidget* button : {static_cast<QWidget*>(m_imgSave), static_cast<QWidget*>(m_imgSave2),
-                            static_cast<QWidget*>(exitLabel())})
-        button->setAttribute(Qt::WA_NoMousePropagation);
     exitLabel()->raise();
     Form_Load();
 }
@@ -220,8 +209,7 @@ qint16 frmConfig::ValidKey(qint16 kAsc)
     if (kAsc == kBackspace)
         return kAsc;
     if (kAsc == kEnter) {
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
-        QCoreApplication::sendEvent(this, &tab);
+        focusNextChild();
         return kAsc;
     }
     return 0;

@@ -9,7 +9,6 @@
 namespace quizzle {
 
 namespace {
-constexpr qint16 kOperations = 4;
 // The smallest difference between low and high that keeps problems from repeating.
 constexpr double kMinimumSpread = 10;
 } // namespace
@@ -21,17 +20,17 @@ RangeCheck checkRanges(const RangeTexts& texts)
     const auto low = [&t](qint16 oper) { return textValue(t[lowBox(oper)]); };
     const auto high = [&t](qint16 oper) { return textValue(t[highBox(oper)]); };
 
-    for (qint16 oper = 0; oper < kOperations; ++oper) {
+    for (qint16 oper = 0; oper < kOperationCount; ++oper) {
         if (high(oper) == low(oper)) {
             check.problem = RangeProblem::SameNumbers;
             return check;
         }
     }
-    for (qint16 oper = 0; oper < kOperations; ++oper) {
+    for (qint16 oper = 0; oper < kOperationCount; ++oper) {
         if (high(oper) < low(oper))
             std::swap(t[lowBox(oper)], t[highBox(oper)]);
     }
-    for (qint16 oper = 0; oper < kOperations; ++oper) {
+    for (qint16 oper = 0; oper < kOperationCount; ++oper) {
         if (high(oper) - low(oper) < kMinimumSpread) {
             check.problem = RangeProblem::TooSmall;
             return check;

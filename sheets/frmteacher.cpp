@@ -8,6 +8,7 @@
 #include "platform/settings.h"
 #include "platform/twips.h"
 #include "platform/widgets.h"
+#include "session/layout.h"
 #include "sheets/frmpword.h"
 #include "sheets/sheetlayout.h"
 
@@ -21,7 +22,6 @@ namespace quizzle {
 
 namespace {
 
-constexpr int kOperCount = 4;
 constexpr int kOperLeft = 480;
 constexpr int kOperStep = 870;
 constexpr int kOperTop = 1620;
@@ -59,7 +59,7 @@ constexpr int kChangeHeight = 375;
 constexpr double kHeadingPoints = 12;
 constexpr int kSelBorderPixels = 2;
 
-const QString kOperToolTips[kOperCount] = {
+const QString kOperToolTips[kOperationCount] = {
     QStringLiteral(" Addition "), QStringLiteral(" Subtraction "),
     QStringLiteral(" Multipication "), QStringLiteral(" Division ")};
 const QString kPrintCaptions[] = {
@@ -69,6 +69,15 @@ const QString kChkNames[] = {QStringLiteral("Practice sheet only"),
                              QStringLiteral("Practice sheet and answer sheet")};
 const QString kLineBreak = QStringLiteral("\r\n");
 
+void setBold(QWidget* widget, bool bold)
+{
+    QFont font = widget->font();
+    if (font.bold() == bold)
+        return;
+    font.setBold(bold);
+    widget->setFont(font);
+}
+
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry,
                  bool bold)
 {
@@ -77,21 +86,8 @@ QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, QRec
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(geometry);
-    if (bold) {
-        QFont font = label->font();
-        font.setBold(true);
-        label->setFont(font);
-    }
+    setBold(label, bold);
     return label;
-}
-
-void setBold(QWidget* widget, bool bold)
-{
-    QFont font = widget->font();
-    if (font.bold() == bold)
-        return;
-    font.setBold(bold);
-    widget->setFont(font);
 }
 
 QString pageName(qint16 ansSheet)
@@ -106,14 +102,11 @@ frmTeacher::frmTeacher(Module1& shared, const Platform& platform, QWidget* owner
       m_platform(platform)
 {
     setWindowTitle(QStringLiteral("Print Practice Sheets"));
-    setBackground(pictures(QStringLiteral("background")));
 
     auto* label3 =
         addLabel(this, QStringLiteral("Label3"), QStringLiteral("Print Practice Sheets to printer"),
                  pxRect(kTextLeft, kHeadingTop, kHeadingWidth, kHeadingHeight), true);
-    QFont headingFont = label3->font();
-    headingFont.setPointSizeF(kHeadingPoints);
-    label3->setFont(headingFont);
+    setPointSizeIfChanged(label3, kHeadingPoints);
     addLabel(this, QStringLiteral("lbl_1"),
              QStringLiteral("Prints each page with 35 math problems formatted into 5 columns by "
                             "7 rows, and can optionally include the Answer Sheet. Make sure your "
@@ -137,11 +130,11 @@ frmTeacher::frmTeacher(Module1& shared, const Platform& platform, QWidget* owner
     auto* operGroup = new QWidget(this);
     operGroup->setObjectName(QStringLiteral("grpOper"));
     operGroup->setAccessibleName(QStringLiteral("Operation"));
-    operGroup->setGeometry(pxRect(kOperLeft, kOperTop, kOperCount * kOperStep, kOperSize));
-    for (int i = 0; i < kOperCount; ++i) {
+    operGroup->setGeometry(pxRect(kOperLeft, kOperTop, kOperationCount * kOperStep, kOperSize));
+    for (int i = 0; i < kOperationCount; ++i) {
         auto* oper = new PictureButton(operGroup);
         oper->setObjectName(QStringLiteral("imgOper_%1").arg(i));
-        oper->setPicture(pictures(QStringLiteral("num%1").arg(21 + i)));
+        oper->setPicture(pictures(QStringLiteral("num%1").arg(kPicturePlus + i)));
         oper->setIconSize(pxSize(kOperSize, kOperSize));
         oper->setToolTip(kOperToolTips[i]);
         oper->setAccessibleName(operationName(qint16(i)));
@@ -204,8 +197,7 @@ frmTeacher::frmTeacher(Module1& shared, const Platform& platform, QWidget* owner
     m_imgPrint->setAccessibleName(QStringLiteral("Print"));
     m_imgPrint->setGeometry(pxRect(kPrintLeft, kPrintTop, kPrintSize, kPrintSize));
     connect(m_imgPrint, &PictureButton::clicked, this, &frmTeacher::imgPrint_Click);
-    connect(m_imgPrint, &PictureButton::hovered, this,
-            [this] { setBorderIfChanged(m_imgPrint, 1); });
+    connect(m_imgPrint, &PictureButton::hovered, this, [this] { m_imgPrint->setBorderStyle(1); });
 
     m_lblInfo = addLabel(this, QStringLiteral("lblInfo"), QString(),
                          pxRect(kInfoLeft, kInfoTop, kInfoWidth, kParagraphHeight), true);
@@ -304,7 +296,7 @@ void frmTeacher::imgChk_Click(int index)
 void frmTeacher::faceMouseMove()
 {
     FrameWindow::faceMouseMove();
-    setBorderIfChanged(m_imgPrint, 0);
+    m_imgPrint->setBorderStyle(0);
 }
 
 void frmTeacher::imgPrint_Click()
@@ -392,9 +384,9 @@ frmTeacher::PageOutcome frmTeacher::printPage(qint16 ansSheet, bool toPdf, QStri
     } else {
         printer = m_platform.printers.openDefault(title);
     }
-    if (printer && PrintMath(*printer, m_sheet, ansSheet, m_platform.clock.today()))
+    if (PrintMath(*printer, m_sheet, ansSheet, m_platform.clock.today()))
         return PageOutcome::Printed;
-    error = printer ? printer->errorText() : QStringLiteral("The printer could not be opened.");
+    error = printer->errorText();
     return PageOutcome::Failed;
 }
 
