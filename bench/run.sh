@@ -30,20 +30,7 @@ report_ms_max=50
 frame_ms=16.7
 
 # --- Tools ------------------------------------------------------------------------------
-scripts/deps.sh build
-bench_pkgs=(xdotool xvfb time x11-apps x11-utils bsdextrautils)
-missing=()
-for p in "${bench_pkgs[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [[ ${#missing[@]} -gt 0 ]]; then
-    as_root=()
-    [[ $(id -u) -eq 0 ]] || as_root=(sudo)
-    echo "bench: installing ${missing[*]}"
-    "${as_root[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}" >/dev/null
-fi
+scripts/deps.sh bench
 
 # --- Release build ----------------------------------------------------------------------
 launcher=()

@@ -1,17 +1,29 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Quizzle needs that are missing; usage: deps.sh build|test.
-# Runs apt-get as root, or through sudo for an ordinary user.
+# Installs the Debian packages Quizzle needs that are missing; usage:
+#   deps.sh build|test|bench|memcheck
+# Every group but build also brings what the build needs. Runs apt-get as root, or through
+# sudo for an ordinary user.
 set -euo pipefail
 
 build_pkgs=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
             fonts-liberation)
 test_pkgs=(cups printer-driver-cups-pdf poppler-utils xvfb xauth desktop-file-utils appstream
            dpkg-dev file)
+# bench/run.sh: xdotool, Xvfb, GNU time, xwd (x11-apps), xev (x11-utils), column.
+bench_pkgs=(xdotool xvfb time x11-apps x11-utils bsdextrautils)
+memcheck_pkgs=(valgrind)
 
 want=("${build_pkgs[@]}")
-if [[ "${1:-build}" == test ]]; then
-    want+=("${test_pkgs[@]}")
-fi
+case ${1:-build} in
+build) ;;
+test) want+=("${test_pkgs[@]}") ;;
+bench) want+=("${bench_pkgs[@]}") ;;
+memcheck) want+=("${memcheck_pkgs[@]}") ;;
+*)
+    echo "usage: deps.sh build|test|bench|memcheck" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${want[@]}"; do

@@ -10,12 +10,7 @@ cd "$(dirname "$0")/.."
 events=${1:-3000}
 tree=${QUIZZLE_MEMCHECK_TREE:-build-memcheck}
 
-if ! command -v valgrind >/dev/null; then
-    as_root=()
-    [[ $(id -u) -ne 0 ]] && as_root=(sudo)
-    "${as_root[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends valgrind >/dev/null
-fi
+scripts/deps.sh memcheck
 
 cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=Debug -DQUIZZLE_BENCH=OFF
 cmake --build "$tree" -j"$(nproc)" --target test_storm test_frmmain test_hostile
