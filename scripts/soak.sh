@@ -19,13 +19,10 @@ done
 seed=${QUIZZLE_STORM_SEED:-$(date +%s)}
 
 if [[ $asan == 1 ]]; then
-    tree=build-asan
-    cmake -S . -B "$tree" -DQUIZZLE_SANITIZE=ON -DQUIZZLE_BENCH=OFF \
-        -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g"
-    supp=$PWD/tests/sanitizer
+    source scripts/asan-env.sh
+    tree=$asan_tree
+    asan_configure
     export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
-    export LSAN_OPTIONS=suppressions=$supp/lsan.supp:print_suppressions=0
-    export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=$supp/ubsan.supp
 else
     tree=build-soak
     cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIZZLE_BENCH=OFF
