@@ -8,7 +8,8 @@
 #   idle CPU     user + system time from /proc/<pid>/stat over those 30 s, and the
 #                scheduler's run time of each thread (ns) as a finer check
 # and the micro-benchmarks (Qt Test's QBENCHMARK): one judged answer on the real main
-# window, and composing the report of a long run.
+# window, composing the report of a long run, drawing a problem of each operation and
+# checking a typed password.
 #
 # Usage: bench/run.sh            (as root or a user with sudo; installs what is missing)
 #   RUNS=100 IDLE_SECONDS=60 BUILD_DIR=build-bench bench/run.sh
@@ -37,7 +38,8 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
 cmake --build "$build" -j"$(nproc)" \
-    --target quizzle quizzle_floor quizzle_bench_answer quizzle_bench_report >/dev/null
+    --target quizzle quizzle_floor quizzle_bench_answer quizzle_bench_report \
+    quizzle_bench_generator quizzle_bench_password >/dev/null
 quizzle=$build/quizzle
 floor=$build/bench/quizzle_floor
 
@@ -173,15 +175,24 @@ session floor_text 1 "Quizzle floor" "$floor" --text
 # --- Micro-benchmarks -------------------------------------------------------------------
 echo
 echo "== Micro-benchmarks (QBENCHMARK, median of 5)"
-# Prints "<row>\t<msecs>" for every result of a Qt Test benchmark run.
+# Prints "<row>\t<msecs>" for every result of a Qt Test benchmark run; a function without
+# data rows gives its own name as the row.
 qbench() {
     QT_QPA_PLATFORM=offscreen "$@" -median 5 2>/dev/null |
-        awk '/^RESULT/ { split($0, q, "\""); row = q[2]; next }
+        awk '/^RESULT/ { n = split($0, q, "\"")
+                         if (n > 1) row = q[2]; else { row = $3; sub(/^.*::/, "", row)
+                                                       sub(/\(\):$/, "", row) }
+                         next }
              row != "" && /msecs per iteration/ { print row "\t" $1; row = "" }'
 }
-qbench "$build/bench/quizzle_bench_answer" >"$work/answer.tsv"
-qbench "$build/bench/quizzle_bench_report" >"$work/report.tsv"
-column -t -s $'\t' "$work/answer.tsv" "$work/report.tsv" | sed 's/$/ ms/'
+micro=(answer report generator password)
+for b in "${micro[@]}"; do
+    qbench "$build/bench/quizzle_bench_$b" >"$work/$b.tsv" ||
+        { echo "bench: quizzle_bench_$b failed" >&2; exit 1; }
+done
+for b in "${micro[@]}"; do
+    sed "s/^/$b\t/" "$work/$b.tsv"
+done | column -t -s $'\t' | sed 's/$/ ms/'
 answer_ms=$(awk -F'\t' '$1 ~ /judge and lay out$/ && $2 > m { m = $2 } END { print m + 0 }' \
     "$work/answer.tsv")
 repaint_ms=$(awk -F'\t' '$1 ~ /repaint$/ && $2 > m { m = $2 } END { print m + 0 }' \
