@@ -45,9 +45,7 @@ struct RealPrinting
 {
     explicit RealPrinting(int attempts) : shared(run(attempts))
     {
-        Platform p = tp.platform();
-        platform.emplace(Platform{p.settings, p.random, p.clock, printers, p.messages, p.version});
-        window = std::make_unique<frmReport>(shared, *platform, nullptr);
+        window = std::make_unique<frmReport>(shared, tp.platform(nullptr, &printers), nullptr);
         window->show();
     }
     void print()
@@ -59,7 +57,6 @@ struct RealPrinting
     test::TestPlatform tp;
     QtPrintService printers;
     Module1 shared;
-    std::optional<Platform> platform;
     std::unique_ptr<frmReport> window;
 };
 

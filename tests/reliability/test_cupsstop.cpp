@@ -127,12 +127,11 @@ void TestCupsStop::schedulerStopsBetweenTheTwoPages()
         practicePath = test::waitForCupsPdf(kPracticeTitle, before);
         m_stopped = stopScheduler(&why);
     });
-    const Platform p = tp.platform();
-    const Platform platform{p.settings, p.random, p.clock, service, p.messages, p.version};
+    const Platform platform = tp.platform(nullptr, &service);
     tp.messages.fileNameAnswer = tp.m_dir.filePath(QStringLiteral("answers.pdf"));
 
     Module1 shared;
-    loadSettings(shared, p.settings);
+    loadSettings(shared, *tp.settings);
     {
         frmTeacher window(shared, platform, nullptr);
         window.show();

@@ -101,9 +101,7 @@ struct Drill
 {
     explicit Drill(SettingsStore* store = nullptr, PrintService* printers = nullptr)
     {
-        const Platform platform{store ? *store : *tp.settings,      tp.random,   tp.clock,
-                                printers ? *printers : tp.printers, tp.messages, tp.version};
-        window = std::make_unique<frmMain>(shared, platform);
+        window = std::make_unique<frmMain>(shared, tp.platform(store, printers));
         window->show();
         exposed = QTest::qWaitForWindowExposed(window.get());
     }

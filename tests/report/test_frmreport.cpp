@@ -321,10 +321,7 @@ void TestFrmReport::thousandsOfAttemptsPrintWholeOnManyPages()
     Fixture f(count);
     QtPrintService printers;
     QVERIFY(!printers.hasDefaultPrinter());
-    Platform platform = f.tp.platform();
-    Platform real{platform.settings, platform.random,   platform.clock,
-                  printers,          platform.messages, platform.version};
-    frmReport window(f.shared, real, nullptr);
+    frmReport window(f.shared, f.tp.platform(nullptr, &printers), nullptr);
     window.show();
     const QString path = f.tp.m_dir.filePath(QStringLiteral("long report.pdf"));
     f.tp.messages.answers = {Answer::Yes, Answer::Yes};

@@ -101,12 +101,7 @@ struct Fixture
     explicit Fixture(SettingsStore* store = nullptr)
     {
         loadSettings(shared, store ? *store : *tp.settings);
-        Platform platform = tp.platform();
-        window = std::make_unique<frmConfig>(
-            shared,
-            Platform{store ? *store : *tp.settings, platform.random, platform.clock,
-                     platform.printers, platform.messages, platform.version},
-            nullptr);
+        window = std::make_unique<frmConfig>(shared, tp.platform(store), nullptr);
         window->show();
     }
 

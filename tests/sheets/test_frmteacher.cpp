@@ -488,9 +488,7 @@ void TestFrmTeacher::failedPdfUsesNoNumber()
 void TestFrmTeacher::failedAnswerSheetCanBeSaved()
 {
     FailingNthService service(1);
-    Platform platform = m_tp->platform();
-    Platform failing{platform.settings, platform.random,   platform.clock,
-                     service,           platform.messages, platform.version};
+    const Platform failing = m_tp->platform(nullptr, &service);
     m_tp->messages.answers = {MessageBoxes::Answer::Yes, MessageBoxes::Answer::Yes};
     m_tp->messages.fileNameAnswer = QStringLiteral("/tmp/answers.pdf");
     frmTeacher* w = open(failing);
@@ -518,10 +516,7 @@ void TestFrmTeacher::failedAnswerSheetCanBeSaved()
 void TestFrmTeacher::unsavedSheetNumberIsReported()
 {
     test::FailingStore store(*m_tp->settings, {QStringLiteral("SheetNo")});
-    Platform platform = m_tp->platform();
-    Platform failing{
-        store,           platform.random, platform.clock, platform.printers, platform.messages,
-        platform.version};
+    const Platform failing = m_tp->platform(&store);
     frmTeacher* w = open(failing);
     close(w);
     QVERIFY2(m_tp->messages.shown.isEmpty(), "nothing printed, nothing lost");

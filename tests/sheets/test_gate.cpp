@@ -289,10 +289,7 @@ void TestGate::storedNoPassDecidesTheQuestion()
 void TestGate::failedNoPassWriteIsReported()
 {
     test::FailingStore store(*m_tp->settings, {QStringLiteral("NoPass")});
-    Platform platform = m_tp->platform();
-    Platform failing{
-        store,           platform.random, platform.clock, platform.printers, platform.messages,
-        platform.version};
+    const Platform failing = m_tp->platform(&store);
     Module1 shared;
     ModalScript script;
     script
@@ -400,10 +397,7 @@ void TestGate::newPasswordIsCheckedBeforeItIsStored()
 void TestGate::failedPasswordWriteIsReported()
 {
     test::FailingStore store(*m_tp->settings, {QLatin1String(kPwordHashKey)});
-    Platform platform = m_tp->platform();
-    Platform failing{
-        store,           platform.random, platform.clock, platform.printers, platform.messages,
-        platform.version};
+    const Platform failing = m_tp->platform(&store);
     Module1 shared;
     shared.EnteredPword = passwordRecordInForce(store);
     frmNewPword window(shared, failing, nullptr);

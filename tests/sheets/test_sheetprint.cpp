@@ -84,10 +84,9 @@ void TestSheetPrint::practiceAndAnswerSheetReachThePrinter()
     if (!service.hasDefaultPrinter())
         QSKIP("no default printer: run through ctest, whose cups fixture sets up the queue");
     test::TestPlatform tp;
-    const Platform p = tp.platform();
-    const Platform platform{p.settings, p.random, p.clock, service, p.messages, p.version};
+    const Platform platform = tp.platform(nullptr, &service);
     Module1 shared;
-    loadSettings(shared, p.settings);
+    loadSettings(shared, *tp.settings);
     const QStringList practiceBefore = test::cupsPdfFiles(kPracticeTitle);
     const QStringList answerBefore = test::cupsPdfFiles(kAnswerTitle);
 

@@ -22,11 +22,19 @@ QString ScriptedMessageBoxes::saveFileName(QWidget*, const QString& caption, con
     return fileNameAnswer;
 }
 
-TestPlatform::TestPlatform(std::uint64_t seed) : random(seed) { resetSettings(); }
-
-Platform TestPlatform::platform()
+TestPlatform::TestPlatform(std::uint64_t seed) : random(seed)
 {
-    return Platform{*settings, random, clock, printers, messages, version};
+    resetSettings();
+}
+
+Platform TestPlatform::platform(SettingsStore* store, PrintService* printService)
+{
+    return Platform{store ? *store : *settings,
+                    random,
+                    clock,
+                    printService ? *printService : printers,
+                    messages,
+                    version};
 }
 
 void TestPlatform::resetSettings()

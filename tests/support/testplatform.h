@@ -48,7 +48,8 @@ class TestPlatform
 public:
     explicit TestPlatform(std::uint64_t seed = 12345);
 
-    Platform platform();
+    // The services, with the given store or print service in place of this platform's own.
+    Platform platform(SettingsStore* store = nullptr, PrintService* printService = nullptr);
     QString settingsPath() const { return m_dir.filePath(QStringLiteral("quizzle.ini")); }
     // Starts over with an empty settings store.
     void resetSettings();
