@@ -43,39 +43,6 @@ private:
     SettingsStore& m_inner;
 };
 
-// A print service that fails the nth document it opens (from 0), the others going to the
-// recording printer: the print system stopping in the middle of a job.
-class FailingNth final : public PrintService
-{
-public:
-    FailingNth(test::RecordingPrintService& inner, int failing) : m_inner(inner), m_failing(failing)
-    {
-    }
-    bool hasDefaultPrinter() const override { return m_inner.hasDefaultPrinter(); }
-    std::unique_ptr<Printer> openDefault(const QString& title) override
-    {
-        return open([&] { return m_inner.openDefault(title); });
-    }
-    std::unique_ptr<Printer> openPdf(const QString& path, const QString& title) override
-    {
-        return open([&] { return m_inner.openPdf(path, title); });
-    }
-
-private:
-    std::unique_ptr<Printer> open(const std::function<std::unique_ptr<Printer>()>& make)
-    {
-        const bool fail = m_opened++ == m_failing;
-        const bool before = m_inner.failJobs;
-        m_inner.failJobs = fail;
-        auto printer = make();
-        m_inner.failJobs = before;
-        return printer;
-    }
-    test::RecordingPrintService& m_inner;
-    int m_failing;
-    int m_opened = 0;
-};
-
 QWidget* control(QWidget* window, const QString& name)
 {
     QWidget* found = window->findChild<QWidget*>(name);
@@ -96,12 +63,12 @@ void fill(QWidget* window, const QString& box, const QString& text)
     QTest::keyClicks(edit, text);
 }
 
-// The real main window over a fresh test platform, or over the given store and printers.
+// The real main window over a fresh test platform, or over the given store.
 struct Drill
 {
-    explicit Drill(SettingsStore* store = nullptr, PrintService* printers = nullptr)
+    explicit Drill(SettingsStore* store = nullptr)
     {
-        window = std::make_unique<frmMain>(shared, tp.platform(store, printers));
+        window = std::make_unique<frmMain>(shared, tp.platform(store));
         window->show();
         exposed = QTest::qWaitForWindowExposed(window.get());
     }
@@ -431,11 +398,10 @@ void TestFaults::printFaults()
     QFETCH(QString, message);
     QFETCH(qint32, stored);
 
-    test::TestPlatform platform;
-    FailingNth printers(platform.printers, failing);
-    Drill d(nullptr, &printers);
+    Drill d;
     QVERIFY(d.exposed);
-    platform.printers.hasPrinter = printer;
+    d.tp.printers.failDocument = failing;
+    d.tp.printers.hasPrinter = printer;
     d.tp.messages.fileNameAnswer = d.tp.m_dir.filePath(QStringLiteral("saved.pdf"));
     d.shared.EnteredPword = passwordRecordInForce(*d.tp.settings);
 
@@ -462,7 +428,7 @@ void TestFaults::printFaults()
     }
     // The documents of the print service the windows were given, in order.
     QStringList titles;
-    for (const test::RecordedDocument& doc : platform.printers.documents)
+    for (const test::RecordedDocument& doc : d.tp.printers.documents)
         titles << doc.title + (doc.ended ? QString() : QStringLiteral(" (failed)")) +
                       (doc.pdfPath.isEmpty() ? QString() : QStringLiteral(" (PDF)"));
     QCOMPARE(titles, documents);

@@ -51,35 +51,6 @@ QStringList problemTexts(const RecordedDocument& doc)
     return texts;
 }
 
-// A print service whose nth document (from 0) fails when it ends.
-class FailingNthService final : public PrintService
-{
-public:
-    explicit FailingNthService(int failing) : m_failing(failing) {}
-    bool hasDefaultPrinter() const override { return true; }
-    std::unique_ptr<Printer> openDefault(const QString& title) override
-    {
-        return open(title, QString());
-    }
-    std::unique_ptr<Printer> openPdf(const QString& path, const QString& title) override
-    {
-        return open(title, path);
-    }
-    std::deque<RecordedDocument> documents;
-
-private:
-    std::unique_ptr<Printer> open(const QString& title, const QString& path)
-    {
-        const bool fail = int(documents.size()) == m_failing;
-        RecordedDocument& doc = documents.emplace_back();
-        doc.title = title;
-        doc.pdfPath = path;
-        return std::make_unique<test::RecordingPrinter>(doc, fail,
-                                                        QStringLiteral("The printer jammed."));
-    }
-    int m_failing;
-};
-
 } // namespace
 
 class TestFrmTeacher : public QObject
@@ -487,11 +458,11 @@ void TestFrmTeacher::failedPdfUsesNoNumber()
 
 void TestFrmTeacher::failedAnswerSheetCanBeSaved()
 {
-    FailingNthService service(1);
-    const Platform failing = m_tp->platform(nullptr, &service);
+    m_tp->printers.failDocument = 1;
+    m_tp->printers.failText = QStringLiteral("The printer jammed.");
     m_tp->messages.answers = {MessageBoxes::Answer::Yes, MessageBoxes::Answer::Yes};
     m_tp->messages.fileNameAnswer = QStringLiteral("/tmp/answers.pdf");
-    frmTeacher* w = open(failing);
+    frmTeacher* w = open();
     child<TextButton>(w, QStringLiteral("lblPrint_1"))->click();
     printJob(w);
 
@@ -503,12 +474,12 @@ void TestFrmTeacher::failedAnswerSheetCanBeSaved()
     QCOMPARE(offer.buttons, MessageBoxes::Buttons::YesNo);
     QCOMPARE(m_tp->messages.fileNameCaptions,
              QStringList{QStringLiteral("Save the answer sheet as PDF")});
-    QCOMPARE(service.documents.size(), size_t(3));
-    const RecordedDocument& saved = service.documents[2];
+    QCOMPARE(m_tp->printers.documents.size(), size_t(3));
+    const RecordedDocument& saved = m_tp->printers.documents[2];
     QCOMPARE(saved.pdfPath, QStringLiteral("/tmp/answers.pdf"));
     QCOMPARE(saved.title, QStringLiteral("Quizzle Answer Sheet No. 101"));
     QVERIFY(saved.ended);
-    QCOMPARE(problemTexts(saved), problemTexts(service.documents[0]));
+    QCOMPARE(problemTexts(saved), problemTexts(m_tp->printers.documents[0]));
     close(w);
     QCOMPARE(storedSheetNo(), QStringLiteral("101"));
 }

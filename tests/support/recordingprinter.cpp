@@ -103,10 +103,11 @@ std::unique_ptr<Printer> RecordingPrintService::openPdf(const QString& path, con
 
 std::unique_ptr<Printer> RecordingPrintService::open(const QString& title, const QString& pdfPath)
 {
+    const bool fail = failJobs || int(documents.size()) == failDocument;
     RecordedDocument& doc = documents.emplace_back();
     doc.title = title;
     doc.pdfPath = pdfPath;
-    return std::make_unique<RecordingPrinter>(doc, failJobs, failText);
+    return std::make_unique<RecordingPrinter>(doc, fail, failText);
 }
 
 } // namespace quizzle::test

@@ -15,9 +15,9 @@ struct PrintStep
 {
     enum Kind { Text, Line };
     Kind kind;
-    QString text;               // Text
-    double x1 = 0, y1 = 0;      // position of a text, or the line's start
-    double x2 = 0, y2 = 0;      // the line's end
+    QString text;          // Text
+    double x1 = 0, y1 = 0; // position of a text, or the line's start
+    double x2 = 0, y2 = 0; // the line's end
     QString fontName;
     double fontSize = 0;
     bool bold = false;
@@ -92,6 +92,7 @@ public:
 
     bool hasPrinter = true;
     bool failJobs = false; // every endDocument fails
+    int failDocument = -1; // or only that of the nth document opened (from 0)
     QString failText = QStringLiteral("The printer did not answer.");
     std::deque<RecordedDocument> documents; // in the order they were opened; stable addresses
     // Printable width in inches of the simulated page (Letter with quarter-inch margins).
