@@ -7,6 +7,7 @@
 #include "sheets/modalscript.h"
 #include "sheets/password.h"
 #include "sheets/sheetgen.h"
+#include "support/failingstore.h"
 #include "support/testplatform.h"
 
 #include <QCheckBox>
@@ -21,27 +22,6 @@ namespace {
 
 using test::ModalScript;
 using Shown = test::ScriptedMessageBoxes::Shown;
-
-// A settings store that refuses every write, as a read-only disk does, while reading
-// what was stored before.
-class RefusingStore final : public SettingsStore
-{
-public:
-    explicit RefusingStore(SettingsStore& inner) : m_inner(inner) {}
-    QString read(const QString& key, const QString& defaultValue) const override
-    {
-        return m_inner.read(key, defaultValue);
-    }
-    bool write(const QString& key, const QString&) override
-    {
-        refused << key;
-        return false;
-    }
-    QStringList refused;
-
-private:
-    SettingsStore& m_inner;
-};
 
 QWidget* control(QWidget* window, const QString& name)
 {
@@ -258,7 +238,7 @@ void TestFaults::unwritableStoreAtEveryWriter()
     test::TestPlatform seed;
     QVERIFY(seed.settings->write(QStringLiteral("Add-Low"), QStringLiteral("7")));
     QVERIFY(seed.settings->write(QStringLiteral("SheetNo"), QStringLiteral("120")));
-    RefusingStore refusing(*seed.settings);
+    test::FailingStore refusing(*seed.settings, [](const QString&, int) { return true; });
     const QString blocker = seed.m_dir.filePath(QStringLiteral("not-a-folder"));
     {
         QFile file(blocker);

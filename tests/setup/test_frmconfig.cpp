@@ -4,6 +4,7 @@
 #include "platform/settings.h"
 #include "platform/widgets.h"
 #include "setup/rangecheck.h"
+#include "support/failingstore.h"
 #include "support/testplatform.h"
 
 #include <QAccessible>
@@ -66,34 +67,6 @@ QStringList storedTexts(const SettingsStore& store)
         texts << store.read(key, kMissing);
     return texts;
 }
-
-// A store in front of another that refuses writes: only the nth (from 1), or the nth
-// and every one after it.
-class RefusingStore final : public SettingsStore
-{
-public:
-    RefusingStore(SettingsStore& inner, int nth, bool onwards)
-        : m_inner(inner), m_nth(nth), m_onwards(onwards)
-    {
-    }
-    QString read(const QString& key, const QString& defaultValue) const override
-    {
-        return m_inner.read(key, defaultValue);
-    }
-    bool write(const QString& key, const QString& value) override
-    {
-        ++m_count;
-        if (m_count == m_nth || (m_onwards && m_count > m_nth))
-            return false;
-        return m_inner.write(key, value);
-    }
-
-private:
-    SettingsStore& m_inner;
-    int m_nth;
-    bool m_onwards;
-    int m_count = 0;
-};
 
 // One setup window over a test platform, with the globals loaded from its store.
 struct Fixture
@@ -584,7 +557,10 @@ void TestFrmConfig::storeFailingPartWayIsRolledBack()
         if (old[i] != kMissing)
             QVERIFY(seed.settings->write(kKeys[i], old[i]));
     }
-    RefusingStore store(*seed.settings, nth, onwards);
+    // Only the nth write (from 1) fails, or the nth and every one after it.
+    test::FailingStore store(*seed.settings, [nth, onwards](const QString&, int n) {
+        return n == nth || (onwards && n > nth);
+    });
 
     Fixture f(&store);
     const Globals before = globals(f.shared);

@@ -1,6 +1,6 @@
-#include "failingstore.h"
 #include "sheets/frmteacher.h"
 #include "sheets/sheetgen.h"
+#include "support/failingstore.h"
 #include "support/testplatform.h"
 
 #include "platform/widgets.h"
