@@ -4,10 +4,10 @@
 #include "app/frmmain.h"
 #include "platform/settings.h"
 #include "session/scoring.h"
-#include "sheets/modalscript.h"
 #include "sheets/password.h"
 #include "sheets/sheetgen.h"
 #include "support/failingstore.h"
+#include "support/modalscript.h"
 #include "support/testplatform.h"
 
 #include <QCheckBox>

@@ -9,13 +9,13 @@
 #include "sheets/frmteacher.h"
 #include "sheets/password.h"
 #include "sheets/sheetgen.h"
+#include "support/modalscript.h"
 #include "support/testplatform.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
-#include <QTimer>
 
 using namespace quizzle;
 
@@ -53,22 +53,6 @@ bool fitsRange(qint16 oper, qint32 left, qint32 right, Bounds b)
     }
     return right >= 1 && left >= 0 && left % right == 0 && left <= std::max<qint32>(b.high, 32) &&
            2 * right <= std::max<qint32>(b.high, 32);
-}
-
-// Calls act on the next modal window, from inside its event loop.
-void onNextModal(const std::function<void(QWidget*)>& act)
-{
-    auto* poll = new QTimer;
-    poll->setInterval(1);
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        act(modal);
-    });
-    poll->start();
 }
 
 } // namespace
@@ -245,10 +229,12 @@ void TestHostile::storedValues()
         parseSheetNo(tp.settings->read(QStringLiteral("SheetNo"), QStringLiteral("100")))
             .value_or(100);
     QStringList problems;
-    onNextModal([&problems, &shared](QWidget* modal) {
+    test::ModalScript script;
+    script.then(QStringLiteral("frmTeacher"), [&problems, &shared](QDialog* modal) {
         auto* teacher = qobject_cast<frmTeacher*>(modal);
         if (!teacher) {
-            problems << QStringLiteral("unexpected window ") + modal->objectName();
+            problems << QStringLiteral("not the sheet window: ") +
+                            QLatin1String(modal->metaObject()->className());
             modal->close();
             return;
         }
@@ -275,8 +261,10 @@ void TestHostile::storedValues()
         }
         QTest::mouseClick(teacher->findChild<QWidget*>(QStringLiteral("lblExit")), Qt::LeftButton);
     });
-    click(QStringLiteral("imgTeacher"));
+    script.run([&] { click(QStringLiteral("imgTeacher")); });
+    problems << script.problems;
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    QVERIFY(script.finished());
 
     QCOMPARE(tp.printers.documents.size(), size_t(8));
     for (size_t i = 0; i < tp.printers.documents.size(); ++i) {

@@ -1,8 +1,8 @@
-#include "modalscript.h"
 #include "sheets/frmpword.h"
 #include "sheets/gate.h"
 #include "sheets/password.h"
 #include "support/failingstore.h"
+#include "support/modalscript.h"
 #include "support/testplatform.h"
 
 #include <QAccessible>
