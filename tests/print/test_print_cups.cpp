@@ -4,6 +4,7 @@
 #include "printcheck.h"
 #include "report/frmreport.h"
 #include "session/scoring.h"
+#include "support/reportrun.h"
 #include "support/testplatform.h"
 
 #include <QFile>
@@ -17,18 +18,12 @@ namespace {
 // A run of `count` attempts, every fourth one wrong.
 Module1 run(int count)
 {
-    Module1 m;
-    m.ProblemLog = QStringList{QString()};
+    Module1 m = test::session();
     for (int i = 1; i <= count; ++i) {
         const bool right = i % 4 != 0;
-        m.ProblemLog->append(logProblemText(i, Multiplication, 2, QString::number(2 * i + !right)) +
-                             (right ? kOutcomeCorrect : kOutcomeWrong) + logEnding(i));
-        if (right)
-            m.RptRightCount = inc16(m.RptRightCount);
-        else
-            m.RptWrongCount = inc16(m.RptWrongCount);
+        test::attempt(m, logProblemText(i, Multiplication, 2, QString::number(2 * i + !right)),
+                      right ? kOutcomeCorrect : kOutcomeWrong);
     }
-    m.RptProbCount = inc16(m.RptRightCount);
     m.SkillText = QStringLiteral("7.5");
     return m;
 }

@@ -6,6 +6,7 @@
 #include "printcheck.h"
 #include "report/reporttext.h"
 #include "session/scoring.h"
+#include "support/reportrun.h"
 #include "support/testplatform.h"
 
 #include <QAccessible>
@@ -34,18 +35,12 @@ const QString kTitle = QStringLiteral("Print Report");
 // A run with `count` finished attempts, every third one wrong, logged as judging does.
 Module1 run(int count)
 {
-    Module1 m;
-    m.ProblemLog = QStringList{QString()};
+    Module1 m = test::session();
     for (int i = 1; i <= count; ++i) {
         const bool right = i % 3 != 0;
-        m.ProblemLog->append(logProblemText(i, Addition, 1, QString::number(right ? i + 1 : i)) +
-                             (right ? kOutcomeCorrect : kOutcomeWrong) + logEnding(i));
-        if (right)
-            m.RptRightCount = inc16(m.RptRightCount);
-        else
-            m.RptWrongCount = inc16(m.RptWrongCount);
+        test::attempt(m, logProblemText(i, Addition, 1, QString::number(right ? i + 1 : i)),
+                      right ? kOutcomeCorrect : kOutcomeWrong);
     }
-    m.RptProbCount = inc16(m.RptRightCount);
     m.SkillText = QStringLiteral("12.5");
     return m;
 }
