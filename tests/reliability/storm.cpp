@@ -1138,7 +1138,7 @@ void EventStorm::checkDocuments()
         for (const PrintStep& s : doc.steps) {
             if (s.kind != PrintStep::Text || s.unit != Printer::Unit::Inches)
                 continue;
-            const double width = s.text.size() * s.fontSize * 0.6 / 72.0;
+            const double width = RecordingPrinter::widthInches(s.text, s.fontSize);
             if (s.x1 < -1e-9 ||
                 s.x1 + width > RecordingPrintService::kPrintableWidthInches + 1e-9) {
                 fail(QStringLiteral("'%1' on %2 runs off the page").arg(s.text, doc.title));

@@ -279,7 +279,7 @@ void TestHostile::storedValues()
             if (s.kind != test::PrintStep::Text)
                 continue;
             QCOMPARE(s.unit, Printer::Unit::Inches);
-            const double width = s.text.size() * s.fontSize * 0.6 / 72.0;
+            const double width = test::RecordingPrinter::widthInches(s.text, s.fontSize);
             QVERIFY2(s.x1 >= 0 &&
                          s.x1 + width <= test::RecordingPrintService::kPrintableWidthInches &&
                          s.y1 >= 0 && s.y1 <= 10.5,

@@ -18,12 +18,6 @@ const QDate kToday(2026, 12, 5);
 const QString kFooter = QStringLiteral("Quizzle\u2122  -  Subtraction Practice Sheet No. 101  -  "
                                        "Free to copy for classroom use    Printed Dec-05-2026");
 
-// Width of a text as the recording printer measures it, in inches.
-double widthInches(const QString& text, double points)
-{
-    return text.size() * points * 0.6 / 72;
-}
-
 PrintStep text(const QString& t, double x, double y, const QString& font, double size, bool bold,
                int lineWidth)
 {
@@ -98,8 +92,8 @@ QList<PrintStep> expectedPage(const PracticeSheet& sheet, bool answerSheet)
     QList<PrintStep> steps;
     if (answerSheet) {
         const QString title = QStringLiteral("Quizzle\u2122  -  Answer Sheet");
-        steps << text(title, (kPrintableWidth - widthInches(title, 11)) / 2, 0.4, courier, 11,
-                      false, 2)
+        steps << text(title, (kPrintableWidth - RecordingPrinter::widthInches(title, 11)) / 2, 0.4,
+                      courier, 11, false, 2)
               << line(0.6, 0.7, 7.5, 0.7, courier, 11, false, 2);
     } else {
         steps << text(QStringLiteral("Name:"), 0.5, 0.4, courier, 11, false, 2)
@@ -125,8 +119,8 @@ QList<PrintStep> expectedPage(const PracticeSheet& sheet, bool answerSheet)
     }
     const QString arial = QStringLiteral("Arial");
     steps << line(0.6, 9.95, 7.5, 9.95, arial, 8, false, 1)
-          << text(kFooter, (kPrintableWidth - widthInches(kFooter, 8)) / 2, 10.05, arial, 8, false,
-                  1);
+          << text(kFooter, (kPrintableWidth - RecordingPrinter::widthInches(kFooter, 8)) / 2, 10.05,
+                  arial, 8, false, 1);
     return steps;
 }
 
@@ -244,11 +238,11 @@ void TestSheetLayout::widerNumbersKeepTheRightEdge()
         for (const PrintStep& s : doc.steps) {
             if (s.kind == PrintStep::Text && near(s.y1, y) && s.x1 > cellX - 0.5 &&
                 s.x1 < cellX + 0.5 && s.fontSize == 14)
-                return s.x1 + widthInches(s.text, 14);
+                return s.x1 + RecordingPrinter::widthInches(s.text, 14);
         }
         return -1.0;
     };
-    const double fieldEnd = 1.0 + widthInches(QStringLiteral("12345"), 14);
+    const double fieldEnd = 1.0 + RecordingPrinter::widthInches(QStringLiteral("12345"), 14);
     QVERIFY(near(rightEdge(1.7, 1.0), fieldEnd));       // 998001, one character further left
     QVERIFY(near(rightEdge(1.2, 1.0), fieldEnd));       // 999 above it
     QVERIFY(near(rightEdge(1.7, 2.3), 1.3 + fieldEnd)); // 27 in the next cell

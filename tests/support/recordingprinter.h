@@ -45,6 +45,12 @@ class RecordingPrinter final : public Printer
 public:
     RecordingPrinter(RecordedDocument& document, bool failOnEnd, QString failText);
 
+    // Width in inches of a text at the given size, as textWidth measures it.
+    static double widthInches(const QString& text, double points)
+    {
+        return text.size() * points * 0.6 / 72.0;
+    }
+
     Unit unit() const override { return m_unit; }
     void setUnit(Unit unit) override { m_unit = unit; }
     Orientation orientation() const override { return m_orientation; }
