@@ -6,6 +6,7 @@
 #include "session/scoring.h"
 #include "sheets/password.h"
 #include "sheets/sheetgen.h"
+#include "support/control.h"
 #include "support/failingstore.h"
 #include "support/modalscript.h"
 #include "support/testplatform.h"
@@ -20,16 +21,9 @@ using namespace quizzle;
 
 namespace {
 
+using test::control;
 using test::ModalScript;
 using Shown = test::ScriptedMessageBoxes::Shown;
-
-QWidget* control(QWidget* window, const QString& name)
-{
-    QWidget* found = window->findChild<QWidget*>(name);
-    if (!found)
-        qFatal("no control %s in %s", qPrintable(name), qPrintable(window->objectName()));
-    return found;
-}
 
 void press(QWidget* window, const QString& name)
 {

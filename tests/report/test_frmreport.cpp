@@ -6,6 +6,7 @@
 #include "printcheck.h"
 #include "report/reporttext.h"
 #include "session/scoring.h"
+#include "support/control.h"
 #include "support/reportrun.h"
 #include "support/testplatform.h"
 
@@ -22,6 +23,7 @@
 #include <memory>
 
 using namespace quizzle;
+using test::control;
 using Answer = MessageBoxes::Answer;
 using Icon = MessageBoxes::Icon;
 using Buttons = MessageBoxes::Buttons;
@@ -58,15 +60,14 @@ struct Fixture
     {
         window = std::make_unique<frmReport>(shared, tp.platform(), nullptr);
     }
-    template <typename T> T* control(const QString& name) const
+    QPlainTextEdit* box() const
     {
-        T* found = window->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return control<QPlainTextEdit>(window.get(), QStringLiteral("txtReport"));
     }
-    QPlainTextEdit* box() const { return control<QPlainTextEdit>(QStringLiteral("txtReport")); }
-    PictureButton* print() const { return control<PictureButton>(QStringLiteral("imgPrint")); }
+    PictureButton* print() const
+    {
+        return control<PictureButton>(window.get(), QStringLiteral("imgPrint"));
+    }
 
     test::TestPlatform tp;
     Module1 shared;
@@ -148,15 +149,15 @@ void TestFrmReport::boxIsReadOnlyCourierWithItsOwnCopyMenu()
 void TestFrmReport::controlsAndScreenReaderNames()
 {
     Fixture f;
-    auto* label3 = f.control<QLabel>(QStringLiteral("Label3"));
+    auto* label3 = control<QLabel>(f.window.get(), QStringLiteral("Label3"));
     QCOMPARE(label3->text(), QStringLiteral("-- Progress Report --"));
     QCOMPARE(label3->font().pointSizeF(), 9.75);
     QVERIFY(label3->font().bold());
-    auto* lblConfig = f.control<QLabel>(QStringLiteral("lblConfig"));
+    auto* lblConfig = control<QLabel>(f.window.get(), QStringLiteral("lblConfig"));
     QCOMPARE(lblConfig->text(), QStringLiteral("Right-click Report window for clipboard options"));
     QCOMPARE(lblConfig->font().pointSizeF(), 8.25);
     QVERIFY(lblConfig->font().bold());
-    auto* exit = f.control<TextButton>(QStringLiteral("lblExit"));
+    auto* exit = control<TextButton>(f.window.get(), QStringLiteral("lblExit"));
     QCOMPARE(exit->text(), QStringLiteral("X"));
     QCOMPARE(exit->toolTip(), QStringLiteral(" Close "));
 
@@ -355,7 +356,7 @@ void TestFrmReport::printButtonHighlightsUnderThePointer()
     f.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
     PictureButton* print = f.print();
-    auto* exit = f.control<TextButton>(QStringLiteral("lblExit"));
+    auto* exit = control<TextButton>(f.window.get(), QStringLiteral("lblExit"));
     QCOMPARE(print->borderStyle(), 0);
 
     QTest::mouseMove(print, print->rect().center());

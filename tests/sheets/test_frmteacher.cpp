@@ -1,5 +1,6 @@
 #include "sheets/frmteacher.h"
 #include "sheets/sheetgen.h"
+#include "support/control.h"
 #include "support/failingstore.h"
 #include "support/testplatform.h"
 
@@ -11,6 +12,7 @@
 #include <QTest>
 
 using namespace quizzle;
+using test::control;
 using test::PrintStep;
 using test::RecordedDocument;
 
@@ -20,14 +22,6 @@ const QString kOnlyPractice = QStringLiteral("Print Practice sheet only (one pag
 const QString kWithAnswers =
     QStringLiteral("Print Practice sheet and Answer sheet (two pages printed)");
 const QString kLineBreak = QStringLiteral("\r\n");
-
-template <typename T> T* child(QWidget* window, const QString& name)
-{
-    T* found = window->findChild<T*>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
 
 QString footerOf(const RecordedDocument& doc)
 {
@@ -84,11 +78,11 @@ private:
     frmTeacher* open() { return open(m_tp->platform()); }
     void printJob(frmTeacher* window)
     {
-        child<PictureButton>(window, QStringLiteral("imgPrint"))->click();
+        control<PictureButton>(window, QStringLiteral("imgPrint"))->click();
     }
     void close(frmTeacher* window)
     {
-        child<TextButton>(window, QStringLiteral("lblExit"))->click();
+        control<TextButton>(window, QStringLiteral("lblExit"))->click();
     }
     QString storedSheetNo() const
     {
@@ -122,42 +116,43 @@ frmTeacher* TestFrmTeacher::open(const Platform& platform)
 void TestFrmTeacher::windowAsItOpens()
 {
     frmTeacher* w = open();
-    QCOMPARE(child<QLabel>(w, QStringLiteral("Label3"))->text(),
+    QCOMPARE(control<QLabel>(w, QStringLiteral("Label3"))->text(),
              QStringLiteral("Print Practice Sheets to printer"));
-    QCOMPARE(child<QLabel>(w, QStringLiteral("lbl_2"))->text(),
+    QCOMPARE(control<QLabel>(w, QStringLiteral("lbl_2"))->text(),
              QStringLiteral("1. Select an Operation -"));
-    QCOMPARE(child<QLabel>(w, QStringLiteral("lbl_3"))->text(),
+    QCOMPARE(control<QLabel>(w, QStringLiteral("lbl_3"))->text(),
              QStringLiteral("2. Select ONE option -"));
-    QCOMPARE(child<QLabel>(w, QStringLiteral("lbl_4"))->text(),
+    QCOMPARE(control<QLabel>(w, QStringLiteral("lbl_4"))->text(),
              QStringLiteral("3. Click Printer icon below to begin printing -"));
-    QVERIFY(child<QLabel>(w, QStringLiteral("lbl_1"))
+    QVERIFY(control<QLabel>(w, QStringLiteral("lbl_1"))
                 ->text()
                 .startsWith(QStringLiteral("Prints each page with 35 math problems")));
-    QVERIFY(child<QLabel>(w, QStringLiteral("lbl_5"))
+    QVERIFY(control<QLabel>(w, QStringLiteral("lbl_5"))
                 ->text()
                 .endsWith(QStringLiteral("click on the Setup button from the main screen.")));
-    QCOMPARE(child<QLabel>(w, QStringLiteral("lblInfo"))->text(),
+    QCOMPARE(control<QLabel>(w, QStringLiteral("lblInfo"))->text(),
              QStringLiteral(" Addition selected -") + kLineBreak + kOnlyPractice);
-    QVERIFY(child<QLabel>(w, QStringLiteral("lblInfo"))->font().bold());
-    QCOMPARE(child<TextButton>(w, QStringLiteral("lblExit"))->toolTip(), QStringLiteral(" Close "));
+    QVERIFY(control<QLabel>(w, QStringLiteral("lblInfo"))->font().bold());
+    QCOMPARE(control<TextButton>(w, QStringLiteral("lblExit"))->toolTip(),
+             QStringLiteral(" Close "));
 
-    auto* print0 = child<TextButton>(w, QStringLiteral("lblPrint_0"));
-    auto* print1 = child<TextButton>(w, QStringLiteral("lblPrint_1"));
+    auto* print0 = control<TextButton>(w, QStringLiteral("lblPrint_0"));
+    auto* print1 = control<TextButton>(w, QStringLiteral("lblPrint_1"));
     QCOMPARE(print0->text(), kOnlyPractice);
     QCOMPARE(print1->text(), kWithAnswers);
     QVERIFY(print0->font().bold());
     QVERIFY(!print1->font().bold());
-    QVERIFY(child<Picture>(w, QStringLiteral("imgChk_2"))->isHidden());
-    QVERIFY(child<Picture>(w, QStringLiteral("imgChk_3"))->isHidden());
-    QCOMPARE(child<QFrame>(w, QStringLiteral("shpSel"))->pos(),
-             child<PictureButton>(w, QStringLiteral("imgOper_0"))->pos());
+    QVERIFY(control<Picture>(w, QStringLiteral("imgChk_2"))->isHidden());
+    QVERIFY(control<Picture>(w, QStringLiteral("imgChk_3"))->isHidden());
+    QCOMPARE(control<QFrame>(w, QStringLiteral("shpSel"))->pos(),
+             control<PictureButton>(w, QStringLiteral("imgOper_0"))->pos());
 
     const QString tips[] = {QStringLiteral(" Addition "), QStringLiteral(" Subtraction "),
                             QStringLiteral(" Multipication "), QStringLiteral(" Division ")};
     const QString names[] = {QStringLiteral("Addition"), QStringLiteral("Subtraction"),
                              QStringLiteral("Multiplication"), QStringLiteral("Division")};
     for (int i = 0; i < 4; ++i) {
-        auto* oper = child<PictureButton>(w, QStringLiteral("imgOper_%1").arg(i));
+        auto* oper = control<PictureButton>(w, QStringLiteral("imgOper_%1").arg(i));
         QCOMPARE(oper->toolTip(), tips[i]);
         QVERIFY(!oper->icon().isNull());
         QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(oper);
@@ -165,17 +160,17 @@ void TestFrmTeacher::windowAsItOpens()
         QCOMPARE(reader->role(), QAccessible::RadioButton);
         QCOMPARE(bool(reader->state().checked), i == 0);
     }
-    auto* printButton = child<PictureButton>(w, QStringLiteral("imgPrint"));
+    auto* printButton = control<PictureButton>(w, QStringLiteral("imgPrint"));
     QCOMPARE(printButton->toolTip(), QStringLiteral(" Print practice Sheet "));
     QCOMPARE(QAccessible::queryAccessibleInterface(printButton)->text(QAccessible::Name),
              QStringLiteral("Print"));
-    QAccessibleInterface* check0 =
-        QAccessible::queryAccessibleInterface(child<PictureButton>(w, QStringLiteral("imgChk_0")));
+    QAccessibleInterface* check0 = QAccessible::queryAccessibleInterface(
+        control<PictureButton>(w, QStringLiteral("imgChk_0")));
     QCOMPARE(check0->text(QAccessible::Name), QStringLiteral("Practice sheet only"));
     QCOMPARE(check0->role(), QAccessible::RadioButton);
     QVERIFY(check0->state().checked);
     QAccessibleInterface* template3 =
-        QAccessible::queryAccessibleInterface(child<Picture>(w, QStringLiteral("imgChk_3")));
+        QAccessible::queryAccessibleInterface(control<Picture>(w, QStringLiteral("imgChk_3")));
     QCOMPARE(template3->role(), QAccessible::Graphic);
     QCOMPARE(template3->text(QAccessible::Name), QStringLiteral("checked"));
 }
@@ -194,14 +189,14 @@ void TestFrmTeacher::choosingAnOperationMovesTheFrame()
     QFETCH(int, index);
     QFETCH(QString, info);
     frmTeacher* w = open();
-    auto* oper = child<PictureButton>(w, QStringLiteral("imgOper_%1").arg(index));
+    auto* oper = control<PictureButton>(w, QStringLiteral("imgOper_%1").arg(index));
     QTest::mouseClick(oper, Qt::LeftButton);
     QCOMPARE(w->sheet().SheetOper, index);
-    QCOMPARE(child<QFrame>(w, QStringLiteral("shpSel"))->pos(), oper->pos());
-    QCOMPARE(child<QLabel>(w, QStringLiteral("lblInfo"))->text(),
+    QCOMPARE(control<QFrame>(w, QStringLiteral("shpSel"))->pos(), oper->pos());
+    QCOMPARE(control<QLabel>(w, QStringLiteral("lblInfo"))->text(),
              info + kLineBreak + kOnlyPractice);
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(child<PictureButton>(w, QStringLiteral("imgOper_%1").arg(i))->isChecked(),
+        QCOMPARE(control<PictureButton>(w, QStringLiteral("imgOper_%1").arg(i))->isChecked(),
                  i == index);
     // Clicking the chosen one again keeps it chosen.
     QTest::mouseClick(oper, Qt::LeftButton);
@@ -219,26 +214,26 @@ void TestFrmTeacher::checkPictureActsLikeItsLabel()
 {
     QFETCH(QString, prefix);
     frmTeacher* w = open();
-    const qint64 unchecked = child<Picture>(w, QStringLiteral("imgChk_2"))->picture().cacheKey();
-    const qint64 checked = child<Picture>(w, QStringLiteral("imgChk_3"))->picture().cacheKey();
-    auto* label0 = child<TextButton>(w, QStringLiteral("lblPrint_0"));
-    auto* label1 = child<TextButton>(w, QStringLiteral("lblPrint_1"));
-    auto* check0 = child<PictureButton>(w, QStringLiteral("imgChk_0"));
-    auto* check1 = child<PictureButton>(w, QStringLiteral("imgChk_1"));
+    const qint64 unchecked = control<Picture>(w, QStringLiteral("imgChk_2"))->picture().cacheKey();
+    const qint64 checked = control<Picture>(w, QStringLiteral("imgChk_3"))->picture().cacheKey();
+    auto* label0 = control<TextButton>(w, QStringLiteral("lblPrint_0"));
+    auto* label1 = control<TextButton>(w, QStringLiteral("lblPrint_1"));
+    auto* check0 = control<PictureButton>(w, QStringLiteral("imgChk_0"));
+    auto* check1 = control<PictureButton>(w, QStringLiteral("imgChk_1"));
     QCOMPARE(check0->icon().cacheKey(), checked);
     QCOMPARE(check1->icon().cacheKey(), unchecked);
 
-    QTest::mouseClick(child<QAbstractButton>(w, prefix + u'1'), Qt::LeftButton);
+    QTest::mouseClick(control<QAbstractButton>(w, prefix + u'1'), Qt::LeftButton);
     QCOMPARE(w->printChoice(), 1);
     QVERIFY(label1->font().bold());
     QVERIFY(!label0->font().bold());
     QCOMPARE(check1->icon().cacheKey(), checked);
     QCOMPARE(check0->icon().cacheKey(), unchecked);
     QVERIFY(check1->isChecked() && !check0->isChecked());
-    QCOMPARE(child<QLabel>(w, QStringLiteral("lblInfo"))->text(),
+    QCOMPARE(control<QLabel>(w, QStringLiteral("lblInfo"))->text(),
              QStringLiteral(" Addition selected -") + kLineBreak + kWithAnswers);
 
-    QTest::mouseClick(child<QAbstractButton>(w, prefix + u'0'), Qt::LeftButton);
+    QTest::mouseClick(control<QAbstractButton>(w, prefix + u'0'), Qt::LeftButton);
     QCOMPARE(w->printChoice(), 0);
     QVERIFY(label0->font().bold());
     QVERIFY(!label1->font().bold());
@@ -249,7 +244,7 @@ void TestFrmTeacher::checkPictureActsLikeItsLabel()
 void TestFrmTeacher::printButtonShowsABorderUnderThePointer()
 {
     frmTeacher* w = open();
-    auto* button = child<PictureButton>(w, QStringLiteral("imgPrint"));
+    auto* button = control<PictureButton>(w, QStringLiteral("imgPrint"));
     QTest::mouseMove(button, button->rect().center());
     QTRY_COMPARE(button->borderStyle(), 1);
     // A bare spot of the face, left of the print button.
@@ -288,7 +283,7 @@ void TestFrmTeacher::everyConfirmedJobTakesTheNextNumber()
 {
     QVERIFY(m_tp->settings->write(QStringLiteral("SheetNo"), QStringLiteral("250")));
     frmTeacher* w = open();
-    child<PictureButton>(w, QStringLiteral("imgOper_3"))->click();
+    control<PictureButton>(w, QStringLiteral("imgOper_3"))->click();
     printJob(w);
     printJob(w);
     QCOMPARE(m_tp->printers.documents.size(), size_t(2));
@@ -338,8 +333,8 @@ void TestFrmTeacher::openingAndClosingKeepsTheNumber()
 void TestFrmTeacher::bothPagesCarryTheSameProblems()
 {
     frmTeacher* w = open();
-    child<PictureButton>(w, QStringLiteral("imgOper_2"))->click();
-    child<TextButton>(w, QStringLiteral("lblPrint_1"))->click();
+    control<PictureButton>(w, QStringLiteral("imgOper_2"))->click();
+    control<TextButton>(w, QStringLiteral("lblPrint_1"))->click();
     printJob(w);
     QCOMPARE(m_tp->messages.shown.at(0).text,
              QStringLiteral(" Multipication selected -") + kLineBreak + kWithAnswers + kLineBreak +
@@ -463,7 +458,7 @@ void TestFrmTeacher::failedAnswerSheetCanBeSaved()
     m_tp->messages.answers = {MessageBoxes::Answer::Yes, MessageBoxes::Answer::Yes};
     m_tp->messages.fileNameAnswer = QStringLiteral("/tmp/answers.pdf");
     frmTeacher* w = open();
-    child<TextButton>(w, QStringLiteral("lblPrint_1"))->click();
+    control<TextButton>(w, QStringLiteral("lblPrint_1"))->click();
     printJob(w);
 
     QCOMPARE(m_tp->messages.shown.size(), 2);

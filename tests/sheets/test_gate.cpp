@@ -1,6 +1,7 @@
 #include "sheets/frmpword.h"
 #include "sheets/gate.h"
 #include "sheets/password.h"
+#include "support/control.h"
 #include "support/failingstore.h"
 #include "support/modalscript.h"
 #include "support/testplatform.h"
@@ -14,6 +15,7 @@
 #include <QTest>
 
 using namespace quizzle;
+using test::control;
 using test::ModalScript;
 
 namespace {
@@ -25,22 +27,14 @@ const QString kAcceptedText = QStringLiteral(
     "Password accepted! If you do not want to go through this Password screen in future, you "
     "can turn it off by checking the option below.");
 
-template <typename T> T* child(QWidget* window, const char* name)
-{
-    T* found = window->findChild<T*>(QLatin1String(name));
-    if (!found)
-        qFatal("no control %s in %s", name, qPrintable(window->objectName()));
-    return found;
-}
-
 void type(QWidget* window, const char* box, const QString& text)
 {
-    QTest::keyClicks(child<QLineEdit>(window, box), text);
+    QTest::keyClicks(control<QLineEdit>(window, box), text);
 }
 
 void click(QWidget* window, const char* button)
 {
-    child<QAbstractButton>(window, button)->click();
+    control<QAbstractButton>(window, button)->click();
 }
 
 void closeSheets(QDialog* teacher)
@@ -98,25 +92,25 @@ void TestGate::passwordWindowAsItOpens()
     frmPword window(shared, m_tp->platform(), nullptr);
     window.show();
     QCOMPARE(window.windowTitle(), QStringLiteral("Password required to proceed"));
-    QCOMPARE(child<QLabel>(&window, "Label1")->text(), QStringLiteral("Enter Password"));
-    QCOMPARE(child<QLabel>(&window, "Label2")->text(), kNotice);
-    QCOMPARE(child<QLabel>(&window, "Label3")->text(),
+    QCOMPARE(control<QLabel>(&window, "Label1")->text(), QStringLiteral("Enter Password"));
+    QCOMPARE(control<QLabel>(&window, "Label2")->text(), kNotice);
+    QCOMPARE(control<QLabel>(&window, "Label3")->text(),
              QStringLiteral(
                  "Note - You will only be prompted for the password once per Quizzle session."));
-    auto* yikes = child<QLabel>(&window, "lblYikes");
+    auto* yikes = control<QLabel>(&window, "lblYikes");
     QCOMPARE(yikes->text(), QStringLiteral("INCORRECT PASSWORD"));
     QVERIFY(yikes->isHidden());
     QCOMPARE(yikes->palette().color(QPalette::WindowText), QColor(Qt::red));
-    auto* option = child<QCheckBox>(&window, "chkNoPass");
+    auto* option = control<QCheckBox>(&window, "chkNoPass");
     QCOMPARE(option->text(),
              QStringLiteral("DO NOT ASK FOR PASSWORD FROM NOW ON (this computer only)"));
     QVERIFY(option->isHidden());
     QVERIFY(!option->isChecked());
-    QCOMPARE(child<QPushButton>(&window, "cmdOK")->text(), QStringLiteral("&OK"));
-    QCOMPARE(child<QPushButton>(&window, "cmdCancel")->text(), QStringLiteral("&Cancel"));
+    QCOMPARE(control<QPushButton>(&window, "cmdOK")->text(), QStringLiteral("&OK"));
+    QCOMPARE(control<QPushButton>(&window, "cmdCancel")->text(), QStringLiteral("&Cancel"));
     QCOMPARE(window.state(), frmPword::State::Asking);
 
-    auto* box = child<QLineEdit>(&window, "txtPword");
+    auto* box = control<QLineEdit>(&window, "txtPword");
     QVERIFY(box->isEnabled());
     QTest::keyClicks(box, QStringLiteral("kite"));
     QCOMPARE(box->displayText(), QStringLiteral("####"));
@@ -143,7 +137,7 @@ void TestGate::rightPasswordIsAcceptedAsItIsTyped()
     Module1 shared;
     frmPword window(shared, m_tp->platform(), nullptr);
     window.show();
-    auto* box = child<QLineEdit>(&window, "txtPword");
+    auto* box = control<QLineEdit>(&window, "txtPword");
     QTest::keyClicks(box, typed.left(7));
     QVERIFY(box->isEnabled());
     QTest::keyClicks(box, typed.right(1));
@@ -151,8 +145,8 @@ void TestGate::rightPasswordIsAcceptedAsItIsTyped()
     QCOMPARE(window.state(), frmPword::State::Accepted);
     QVERIFY(!box->isEnabled());
     QCOMPARE(box->palette().color(QPalette::Base), box->palette().color(QPalette::Button));
-    QVERIFY(child<QCheckBox>(&window, "chkNoPass")->isVisible());
-    QCOMPARE(child<QLabel>(&window, "Label2")->text(), kAcceptedText);
+    QVERIFY(control<QCheckBox>(&window, "chkNoPass")->isVisible());
+    QCOMPARE(control<QLabel>(&window, "Label2")->text(), kAcceptedText);
     QVERIFY(window.isVisible());
     QVERIFY(shared.EnteredPword.isEmpty());
 
@@ -170,10 +164,10 @@ void TestGate::wrongPasswordIsRejectedUntilChanged()
     frmPword window(shared, m_tp->platform(), nullptr);
     window.show();
     QApplication::setActiveWindow(&window);
-    auto* box = child<QLineEdit>(&window, "txtPword");
-    auto* yikes = child<QLabel>(&window, "lblYikes");
+    auto* box = control<QLineEdit>(&window, "txtPword");
+    auto* yikes = control<QLabel>(&window, "lblYikes");
     QTest::keyClicks(box, QStringLiteral("redkite"));
-    child<QPushButton>(&window, "cmdOK")->setFocus();
+    control<QPushButton>(&window, "cmdOK")->setFocus();
     click(&window, "cmdOK");
 
     QCOMPARE(window.state(), frmPword::State::Rejected);
@@ -211,7 +205,7 @@ void TestGate::okRemembersThePasswordForTheRun()
         .then(QStringLiteral("frmPword"),
               [dontAskAgain](QDialog* w) {
                   type(w, "txtPword", QStringLiteral("BLUEKITE"));
-                  child<QCheckBox>(w, "chkNoPass")->setChecked(dontAskAgain);
+                  control<QCheckBox>(w, "chkNoPass")->setChecked(dontAskAgain);
                   click(w, "cmdOK");
               })
         .then(QStringLiteral("frmTeacher"), closeSheets);
@@ -242,7 +236,7 @@ void TestGate::cancelAfterAcceptingLeavesTheGateClosed()
     ModalScript script;
     script.then(QStringLiteral("frmPword"), [](QDialog* w) {
         type(w, "txtPword", QStringLiteral("bluekite"));
-        child<QCheckBox>(w, "chkNoPass")->setChecked(true);
+        control<QCheckBox>(w, "chkNoPass")->setChecked(true);
         click(w, "cmdCancel");
     });
     script.run([&] { openPracticeSheets(shared, m_tp->platform(), nullptr); });
@@ -296,7 +290,7 @@ void TestGate::failedNoPassWriteIsReported()
         .then(QStringLiteral("frmPword"),
               [](QDialog* w) {
                   type(w, "txtPword", QStringLiteral("bluekite"));
-                  child<QCheckBox>(w, "chkNoPass")->setChecked(true);
+                  control<QCheckBox>(w, "chkNoPass")->setChecked(true);
                   click(w, "cmdOK");
               })
         .then(QStringLiteral("frmTeacher"), closeSheets);
@@ -324,7 +318,7 @@ void TestGate::teacherSetsANewPassword()
             QVERIFY(!w->findChild<QLineEdit*>(QStringLiteral("txtOldPword")));
             type(w, "txtNewPword", QStringLiteral("Heron 9"));
             type(w, "txtAgain", QStringLiteral("heron 9"));
-            QCOMPARE(child<QLineEdit>(w, "txtAgain")->displayText(), QStringLiteral("#######"));
+            QCOMPARE(control<QLineEdit>(w, "txtAgain")->displayText(), QStringLiteral("#######"));
             click(w, "cmdOK");
             closeSheets(qobject_cast<QDialog*>(w->parentWidget()));
         });
@@ -347,7 +341,7 @@ void TestGate::teacherSetsANewPassword()
         auto* window = static_cast<frmPword*>(w);
         type(w, "txtPword", QStringLiteral("bluekite"));
         QCOMPARE(window->state(), frmPword::State::Asking);
-        child<QLineEdit>(w, "txtPword")->clear();
+        control<QLineEdit>(w, "txtPword")->clear();
         type(w, "txtPword", QStringLiteral("heron 9"));
         QCOMPARE(window->state(), frmPword::State::Accepted);
         click(w, "cmdCancel");
@@ -364,7 +358,7 @@ void TestGate::newPasswordIsCheckedBeforeItIsStored()
     Module1 shared;
     frmNewPword window(shared, m_tp->platform(), nullptr);
     window.show();
-    auto* problem = child<QLabel>(&window, "lblProblem");
+    auto* problem = control<QLabel>(&window, "lblProblem");
 
     type(&window, "txtOldPword", QStringLiteral("redkite"));
     type(&window, "txtNewPword", QStringLiteral("heron"));
@@ -372,14 +366,14 @@ void TestGate::newPasswordIsCheckedBeforeItIsStored()
     click(&window, "cmdOK");
     QCOMPARE(problem->text(), QStringLiteral("The current password is not right."));
 
-    child<QLineEdit>(&window, "txtOldPword")->setText(QStringLiteral("BlueKite"));
-    child<QLineEdit>(&window, "txtAgain")->setText(QStringLiteral("herring"));
+    control<QLineEdit>(&window, "txtOldPword")->setText(QStringLiteral("BlueKite"));
+    control<QLineEdit>(&window, "txtAgain")->setText(QStringLiteral("herring"));
     click(&window, "cmdOK");
     QCOMPARE(problem->text(),
              QStringLiteral("The two new passwords differ; please type them again."));
 
-    child<QLineEdit>(&window, "txtNewPword")->clear();
-    child<QLineEdit>(&window, "txtAgain")->clear();
+    control<QLineEdit>(&window, "txtNewPword")->clear();
+    control<QLineEdit>(&window, "txtAgain")->clear();
     click(&window, "cmdOK");
     QCOMPARE(problem->text(), QStringLiteral("Please type the new password."));
 
@@ -387,8 +381,8 @@ void TestGate::newPasswordIsCheckedBeforeItIsStored()
     QCOMPARE(m_tp->settings->read(QLatin1String(kPwordHashKey), QStringLiteral("absent")),
              QStringLiteral("absent"));
 
-    child<QLineEdit>(&window, "txtNewPword")->setText(QStringLiteral("heron"));
-    child<QLineEdit>(&window, "txtAgain")->setText(QStringLiteral("heron"));
+    control<QLineEdit>(&window, "txtNewPword")->setText(QStringLiteral("heron"));
+    control<QLineEdit>(&window, "txtAgain")->setText(QStringLiteral("heron"));
     click(&window, "cmdOK");
     QVERIFY(!window.isVisible());
     QVERIFY(passwordMatches(QStringLiteral("heron"), passwordRecordInForce(*m_tp->settings)));
