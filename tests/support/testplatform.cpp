@@ -1,7 +1,5 @@
 #include "support/testplatform.h"
 
-#include <QFile>
-
 namespace quizzle::test {
 
 MessageBoxes::Answer ScriptedMessageBoxes::show(QWidget*, const QString& text, Icon icon,
@@ -22,9 +20,10 @@ QString ScriptedMessageBoxes::saveFileName(QWidget*, const QString& caption, con
     return fileNameAnswer;
 }
 
-TestPlatform::TestPlatform(std::uint64_t seed) : random(seed)
+// The settings file is in a new temporary folder, so the store starts empty.
+TestPlatform::TestPlatform(std::uint64_t seed)
+    : settings(std::make_unique<QSettingsStore>(settingsPath())), random(seed)
 {
-    resetSettings();
 }
 
 Platform TestPlatform::platform(SettingsStore* store, PrintService* printService)
@@ -35,13 +34,6 @@ Platform TestPlatform::platform(SettingsStore* store, PrintService* printService
                     printService ? *printService : printers,
                     messages,
                     version};
-}
-
-void TestPlatform::resetSettings()
-{
-    settings.reset();
-    QFile::remove(settingsPath());
-    settings = std::make_unique<QSettingsStore>(settingsPath());
 }
 
 } // namespace quizzle::test

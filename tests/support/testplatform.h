@@ -51,8 +51,6 @@ public:
     // The services, with the given store or print service in place of this platform's own.
     Platform platform(SettingsStore* store = nullptr, PrintService* printService = nullptr);
     QString settingsPath() const { return m_dir.filePath(QStringLiteral("quizzle.ini")); }
-    // Starts over with an empty settings store.
-    void resetSettings();
 
     QTemporaryDir m_dir;
     std::unique_ptr<QSettingsStore> settings;
