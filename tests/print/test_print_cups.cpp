@@ -1,9 +1,9 @@
 #include "app/module1.h"
 #include "platform/qtprinter.h"
 #include "platform/widgets.h"
-#include "printcheck.h"
 #include "report/frmreport.h"
 #include "session/scoring.h"
+#include "support/printcheck.h"
 #include "support/reportrun.h"
 #include "support/testplatform.h"
 

@@ -1,5 +1,5 @@
 #include "platform/qtprinter.h"
-#include "printcheck.h"
+#include "support/printcheck.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

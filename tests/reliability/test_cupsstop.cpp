@@ -4,9 +4,9 @@
 // again afterwards for the tests that follow.
 #include "platform/qtprinter.h"
 #include "platform/widgets.h"
-#include "printcheck.h"
 #include "report/frmreport.h"
 #include "sheets/frmteacher.h"
+#include "support/printcheck.h"
 #include "support/testplatform.h"
 
 #include <QDir>

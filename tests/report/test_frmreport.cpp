@@ -3,10 +3,10 @@
 #include "app/module1.h"
 #include "platform/qtprinter.h"
 #include "platform/widgets.h"
-#include "printcheck.h"
 #include "report/reporttext.h"
 #include "session/scoring.h"
 #include "support/control.h"
+#include "support/printcheck.h"
 #include "support/reportrun.h"
 #include "support/testplatform.h"
 

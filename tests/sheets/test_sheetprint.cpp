@@ -2,9 +2,9 @@
 // test queue, and reads both files back.
 #include "platform/qtprinter.h"
 #include "platform/widgets.h"
-#include "printcheck.h"
 #include "sheets/frmteacher.h"
 #include "sheets/sheetgen.h"
+#include "support/printcheck.h"
 #include "support/testplatform.h"
 
 #include <QFile>

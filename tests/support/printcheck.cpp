@@ -1,4 +1,4 @@
-#include "printcheck.h"
+#include "support/printcheck.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -45,6 +45,15 @@ QString unescape(QString text)
     text.replace(u"&apos;"_qs, u"'"_qs);
     text.replace(u"&amp;"_qs, u"&"_qs);
     return text;
+}
+
+// The name cups-pdf gives a job's file starts with its title, blanks made underscores,
+// followed by "-job_" and the job number.
+QString cupsPdfPrefix(const QString& jobTitle)
+{
+    QString prefix = jobTitle;
+    prefix.replace(u' ', u'_');
+    return prefix + u"-job_"_qs;
 }
 
 } // namespace
@@ -99,13 +108,6 @@ QImage pdfPageImage(const QString& path, int page, int dpi, QString* error)
 QString cupsPdfFolder()
 {
     return u"/var/spool/cups-pdf/quizzle"_qs;
-}
-
-QString cupsPdfPrefix(const QString& jobTitle)
-{
-    QString prefix = jobTitle;
-    prefix.replace(u' ', u'_');
-    return prefix + u"-job_"_qs;
 }
 
 QStringList cupsPdfFiles(const QString& jobTitle)

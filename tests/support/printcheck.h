@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDateTime>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -36,9 +35,6 @@ QImage pdfPageImage(const QString& path, int page, int dpi, QString* error = nul
 
 // The folder the CUPS test queue "PDF" writes to (scripts/cups.sh outdir).
 QString cupsPdfFolder();
-// The name cups-pdf gives a job's file starts with its title, blanks made underscores,
-// followed by "-job_" and the job number.
-QString cupsPdfPrefix(const QString& jobTitle);
 // Waits until the print queue is empty and a file for jobTitle, absent from `before`, has
 // stopped growing; returns its path, or an empty text after timeoutMs.
 QString waitForCupsPdf(const QString& jobTitle, const QStringList& before, int timeoutMs = 20000);
