@@ -9,7 +9,6 @@
 #include "support/printcheck.h"
 #include "support/testplatform.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>

@@ -11,8 +11,7 @@
 #include "support/modalscript.h"
 #include "support/testplatform.h"
 
-#include <QCheckBox>
-#include <QDir>
+#include <QAbstractButton>
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>

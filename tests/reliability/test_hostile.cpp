@@ -12,7 +12,6 @@
 #include "support/modalscript.h"
 #include "support/testplatform.h"
 
-#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTest>

@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
