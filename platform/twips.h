@@ -16,9 +16,18 @@ constexpr int px(int twips)
     return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
                       : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
 }
-constexpr int twips(int pixels) { return pixels * kTwipsPerPixel; }
-inline QPoint pxPoint(int xTwips, int yTwips) { return {px(xTwips), px(yTwips)}; }
-inline QSize pxSize(int wTwips, int hTwips) { return {px(wTwips), px(hTwips)}; }
+constexpr int twips(int pixels)
+{
+    return pixels * kTwipsPerPixel;
+}
+inline QPoint pxPoint(int xTwips, int yTwips)
+{
+    return {px(xTwips), px(yTwips)};
+}
+inline QSize pxSize(int wTwips, int hTwips)
+{
+    return {px(wTwips), px(hTwips)};
+}
 inline QRect pxRect(int xTwips, int yTwips, int wTwips, int hTwips)
 {
     return {px(xTwips), px(yTwips), px(wTwips), px(hTwips)};
