@@ -61,10 +61,12 @@ void BenchGenerator::oneProblemPerOperation()
         }
         clock.set(clock.secondsSinceMidnight() + 0.001);
     }
-    for (qint16 oper = Addition; oper < Division; ++oper) {
+    for (qint16 oper = Addition; oper < Multiplication; ++oper) {
         QCOMPARE_GE(lowest[oper], low);
         QCOMPARE_LE(highest[oper], high);
     }
+    // Multiplication keeps its products to four digits, whatever the row's range.
+    QCOMPARE_LE(highest[Multiplication], *highestMultiplicationBound(0));
     QCOMPARE_GE(lowest[Division], divLow);
     QCOMPARE_LE(highest[Division], divHigh);
 }

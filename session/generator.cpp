@@ -67,23 +67,31 @@ QList<qint32> fittingDivisors(Range r)
     return divisors;
 }
 
-bool anyDivisionFits(Range r)
+} // namespace
+
+std::optional<qint16> highestMultiplicationBound(qint16 low)
 {
-    // The smallest divisor leaves the most quotients, so checking the lowest of each band
-    // decides it.
-    const qint32 redrawLow = std::max<qint32>(r.low, 1);
-    const bool bandFits = 2 * kFirstDivisorLow <= r.high && admitsQuotient(r, kFirstDivisorLow);
-    const bool redrawFits = redrawLow <= r.high / 2 && admitsQuotient(r, redrawLow);
-    return bandFits || redrawFits;
+    qint16 top = 0;
+    while (qint32(top + 1) * (top + 1) <= kMaxAnswer)
+        ++top;
+    if (low > top)
+        return std::nullopt;
+    return top;
 }
 
-} // namespace
+bool divisionFits(qint16 low, qint16 high)
+{
+    // Quotients run from low to high \ 2, so none is left when low exceeds high \ 2.
+    // Otherwise, from high 4 on, the first divisor band holds 2, which takes the quotient
+    // low (2 x low <= high); for high 2 and 3 every first divisor is redrawn, from low to
+    // 1, where 1 takes the quotient 1. Below 2 the only divisor left would be 0.
+    return high >= 2 && low <= high / 2;
+}
 
 std::optional<Problem> drawProblem(qint16 oper, const Module1& m, RandomSource& random,
                                    const Clock& clock)
 {
-    const auto pair = [&](qint16 low, qint16 high) {
-        const Range r = usableRange(low, high);
+    const auto pair = [&](Range r) {
         Problem p;
         p.left = draw(random, clock, r.high, r.low);
         p.right = draw(random, clock, r.high, r.low);
@@ -91,15 +99,21 @@ std::optional<Problem> drawProblem(qint16 oper, const Module1& m, RandomSource& 
     };
     switch (oper) {
     case Addition:
-        return pair(m.AddLow, m.AddHigh);
+        return pair(usableRange(m.AddLow, m.AddHigh));
     case Subtraction: {
-        Problem p = pair(m.MinusLow, m.MinusHigh);
+        Problem p = pair(usableRange(m.MinusLow, m.MinusHigh));
         if (p.right > p.left)
             std::swap(p.left, p.right);
         return p;
     }
-    case Multiplication:
-        return pair(m.MultiLow, m.MultiHigh);
+    case Multiplication: {
+        Range r = usableRange(m.MultiLow, m.MultiHigh);
+        if (const std::optional<qint16> top = highestMultiplicationBound(r.low))
+            r.high = std::min(r.high, *top);
+        else
+            r = {kMultiLow.defaultValue, kMultiHigh.defaultValue};
+        return pair(r);
+    }
     case Division:
         return drawDivision(m.DivLow, m.DivHigh, random, clock);
     }
@@ -109,7 +123,7 @@ std::optional<Problem> drawProblem(qint16 oper, const Module1& m, RandomSource& 
 Problem drawDivision(qint16 low, qint16 high, RandomSource& random, const Clock& clock)
 {
     Range r = usableRange(low, high);
-    if (!anyDivisionFits(r))
+    if (!divisionFits(r.low, r.high))
         r = {kFallbackDivLow, kFallbackDivHigh};
     const auto halfHigh = static_cast<qint16>(r.high / 2);
 

@@ -16,6 +16,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace quizzle;
 
 namespace {
@@ -43,9 +45,13 @@ Bounds boundsOf(const Module1& m, qint16 oper)
 }
 
 // Whether left (oper) right is a problem the range allows. Division ranges with no
-// fitting problem fall back to 2 to 32.
+// fitting problem fall back to 2 to 32. Multiplication keeps its products to four
+// digits: the high bound stops at 99, and a range that starts above it gives way to 3
+// to 12.
 bool fitsRange(qint16 oper, qint32 left, qint32 right, Bounds b)
 {
+    if (oper == Multiplication)
+        b = b.low > 99 ? Bounds{3, 12} : Bounds{b.low, std::min<qint16>(b.high, 99)};
     if (oper != Division) {
         const bool inRange = left >= b.low && left <= b.high && right >= b.low && right <= b.high;
         return inRange && (oper != Subtraction || left >= right);
@@ -210,13 +216,11 @@ void TestHostile::storedValues()
             if (n % 2 == 0) {
                 QTest::keyClick(&window, Qt::Key_F2);
             } else {
+                // Every answer can be typed, whatever the store held.
                 const QString answer = QString::number(correctAnswer(oper, left, right));
-                if (answer.size() <= kMaxAnswerDigits) {
-                    QTest::keyClicks(&window, answer);
-                    QTest::keyClick(&window, Qt::Key_Return);
-                } else {
-                    QTest::keyClick(&window, Qt::Key_F2);
-                }
+                QVERIFY2(answer.size() <= kMaxAnswerDigits, qPrintable(answer));
+                QTest::keyClicks(&window, answer);
+                QTest::keyClick(&window, Qt::Key_Return);
             }
         }
     }

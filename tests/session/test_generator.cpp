@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace quizzle;
 
 namespace {
@@ -78,6 +80,31 @@ DivisionSeen drawDivisions(qint16 low, qint16 high, qint32 quotientLow, qint32 q
     return seen;
 }
 
+// Whether the division rule, followed step by step, can make a problem from low to high:
+// a divisor it can hold (2 to 11 up to high / 2, or, once a first draw is too big, low to
+// high \ 2 without 0) and a quotient from low to high \ 2 whose dividend stays <= high.
+bool ruleMakesAProblem(qint32 low, qint32 high)
+{
+    const qint32 half = high / 2;
+    QList<qint32> divisors;
+    bool redrawn = false;
+    for (qint32 d = 2; d <= 11; ++d) {
+        if (2 * d <= high)
+            divisors.append(d);
+        else
+            redrawn = true;
+    }
+    for (qint32 d = std::max(low, 1); redrawn && d <= half; ++d)
+        divisors.append(d);
+    for (const qint32 d : divisors) {
+        for (qint32 q = low; q <= half; ++q) {
+            if (q * d <= high)
+                return true;
+        }
+    }
+    return false;
+}
+
 QSet<qint32> span(qint32 from, qint32 to)
 {
     QSet<qint32> s;
@@ -102,6 +129,8 @@ private Q_SLOTS:
     void divisionFollowsItsSteps();
     void unfittingDivisionRangesFinish_data();
     void unfittingDivisionRangesFinish();
+    void divisionFitsWhereTheRuleMakesAProblem();
+    void multiplicationBoundKeepsProductsToFourDigits();
 };
 
 void TestGenerator::operandsStayInTheirRange_data()
@@ -118,6 +147,10 @@ void TestGenerator::operandsStayInTheirRange_data()
     QTest::newRow("subtraction from 0") << 1 << 0 << 10 << 0 << 10;
     QTest::newRow("reversed range") << 2 << 40 << 10 << 10 << 40;
     QTest::newRow("bounds off the row") << 0 << -20 << 2000 << 0 << 999;
+    // Stored multiplication ranges beyond the setup window's limit: every product keeps
+    // to four digits.
+    QTest::newRow("multiplication 5 to 999 kept to 99") << 2 << 5 << 999 << 5 << 99;
+    QTest::newRow("multiplication 100 to 999: default range") << 2 << 100 << 999 << 3 << 12;
 }
 
 void TestGenerator::operandsStayInTheirRange()
@@ -294,6 +327,39 @@ void TestGenerator::unfittingDivisionRangesFinish()
     QVERIFY2(seen.failure.isEmpty(), qPrintable(seen.failure));
     if (!divisors.isEmpty())
         QCOMPARE(seen.divisors, QSet<qint32>(divisors.cbegin(), divisors.cend()));
+}
+
+void TestGenerator::divisionFitsWhereTheRuleMakesAProblem()
+{
+    // Every range the boxes and the settings loader allow.
+    for (qint16 high = 0; high <= kMaxBound; ++high) {
+        for (qint16 low = 0; low <= high; ++low) {
+            if (divisionFits(low, high) != ruleMakesAProblem(low, high))
+                QFAIL(qPrintable(QStringLiteral("%1 to %2").arg(low).arg(high)));
+        }
+    }
+    QVERIFY(divisionFits(2, 32));
+    QVERIFY(divisionFits(20, 40));
+    QVERIFY(!divisionFits(20, 39));
+    QVERIFY(!divisionFits(20, 30));
+}
+
+void TestGenerator::multiplicationBoundKeepsProductsToFourDigits()
+{
+    QCOMPARE(highestMultiplicationBound(3), std::optional<qint16>(99));
+    QCOMPARE(highestMultiplicationBound(99), std::optional<qint16>(99));
+    QCOMPARE(highestMultiplicationBound(100), std::nullopt);
+    for (qint16 low = 0; low <= kMaxBound; ++low) {
+        const std::optional<qint16> top = highestMultiplicationBound(low);
+        if (!top) {
+            QVERIFY(low * low > kMaxAnswer);
+            continue;
+        }
+        // The largest product of low to top is top x top; one more would not fit.
+        QVERIFY(*top >= low);
+        QVERIFY(*top * *top <= kMaxAnswer);
+        QVERIFY((*top + 1) * (*top + 1) > kMaxAnswer);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestGenerator)

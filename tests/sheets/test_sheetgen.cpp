@@ -1,5 +1,6 @@
 #include "app/module1.h"
 #include "platform/random.h"
+#include "session/generator.h"
 #include "sheets/sheetgen.h"
 
 #include <QSet>
@@ -75,11 +76,16 @@ void TestSheetGen::sheetsFollowTheirOperationsRule_data()
     QTest::addColumn<QString>("sign");
     QTest::addColumn<int>("low");
     QTest::addColumn<int>("high");
-    QTest::newRow("addition") << 0 << "+" << 5 << 25;
-    QTest::newRow("subtraction") << 1 << "-" << 2 << 30;
-    QTest::newRow("multiplication") << 2 << "x" << 3 << 12;
-    QTest::newRow("multiplication, widest range") << 2 << "x" << 990 << 999;
-    QTest::newRow("addition, zero allowed") << 0 << "+" << 0 << 3;
+    QTest::addColumn<int>("usedLow"); // the range the problems come from
+    QTest::addColumn<int>("usedHigh");
+    QTest::newRow("addition") << 0 << "+" << 5 << 25 << 5 << 25;
+    QTest::newRow("subtraction") << 1 << "-" << 2 << 30 << 2 << 30;
+    QTest::newRow("multiplication") << 2 << "x" << 3 << 12 << 3 << 12;
+    QTest::newRow("multiplication, widest range that fits") << 2 << "x" << 90 << 99 << 90 << 99;
+    QTest::newRow("addition, zero allowed") << 0 << "+" << 0 << 3 << 0 << 3;
+    // Stored ranges with products beyond four digits.
+    QTest::newRow("multiplication 5 to 999 kept to 99") << 2 << "x" << 5 << 999 << 5 << 99;
+    QTest::newRow("multiplication 990 to 999: default range") << 2 << "x" << 990 << 999 << 3 << 12;
 }
 
 void TestSheetGen::sheetsFollowTheirOperationsRule()
@@ -88,6 +94,8 @@ void TestSheetGen::sheetsFollowTheirOperationsRule()
     QFETCH(QString, sign);
     QFETCH(int, low);
     QFETCH(int, high);
+    QFETCH(int, usedLow);
+    QFETCH(int, usedHigh);
     Module1 m = defaultRanges();
     m.AddLow = m.MinusLow = m.MultiLow = qint16(low);
     m.AddHigh = m.MinusHigh = m.MultiHigh = qint16(high);
@@ -105,7 +113,8 @@ void TestSheetGen::sheetsFollowTheirOperationsRule()
             const int answer = parts[2].toInt();
             QCOMPARE(sheetRecord(left, right, answer), record);
             QVERIFY2(left >= right, qPrintable(record));
-            QVERIFY2(right >= low && left <= high, qPrintable(record));
+            QVERIFY2(right >= usedLow && left <= usedHigh, qPrintable(record));
+            QVERIFY2(answer <= kMaxAnswer, qPrintable(record)); // a pupil can write it
             sawUnequal = sawUnequal || left != right;
             switch (oper) {
             case Addition:
