@@ -196,8 +196,10 @@ frmConfig::frmConfig(Module1& shared, const Platform& platform, QWidget* owner)
 
 void frmConfig::Form_Load()
 {
-    for (int i = 0; i < kRangeBoxCount; ++i)
-        m_boxes[i]->setText(QString::number(m_shared.*kRangeBoxes[i].global));
+    for (int i = 0; i < kRangeBoxCount; ++i) {
+        m_loaded[i] = QString::number(m_shared.*kRangeBoxes[i].global);
+        m_boxes[i]->setText(m_loaded[i]);
+    }
     m_chkPraise->setChecked(m_shared.UsePraise == 1);
     m_boxes.front()->setFocus();
 }
@@ -247,12 +249,12 @@ void frmConfig::imgSave2_Click()
     for (int i = 0; i < kRangeBoxCount; ++i)
         texts[i] = m_boxes[i]->text();
 
-    const RangeCheck check = checkRanges(texts);
+    const RangeCheck check = checkRanges(texts, m_loaded);
     for (int i = 0; i < kRangeBoxCount; ++i) {
         if (m_boxes[i]->text() != check.texts[i])
             m_boxes[i]->setText(check.texts[i]);
     }
-    if (const std::optional<RangeMessage> message = rangeMessage(check.problem)) {
+    if (const std::optional<RangeMessage> message = rangeMessage(check)) {
         m_platform.messages.show(this, message->text, message->icon, message->buttons,
                                  message->title);
         return;

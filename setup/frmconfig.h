@@ -42,6 +42,8 @@ private:
     Platform m_platform;
 
     std::array<QLineEdit*, kRangeBoxCount> m_boxes{};
+    // The box texts as this opening loaded them; the checks tell edited ranges by them.
+    RangeTexts m_loaded;
     QCheckBox* m_chkPraise;
     PictureButton* m_imgSave;
     PictureButton* m_imgSave2;

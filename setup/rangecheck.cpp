@@ -1,7 +1,10 @@
 #include "setup/rangecheck.h"
 
 #include "app/module1.h"
+#include "session/generator.h"
 #include "session/scoring.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <utility>
@@ -11,14 +14,84 @@ namespace quizzle {
 namespace {
 // The smallest difference between low and high that keeps problems from repeating.
 constexpr double kMinimumSpread = 10;
+
+class RangeMessages
+{
+    Q_DECLARE_TR_FUNCTIONS(RangeMessages)
+};
+
+// The highest low bound under which a division problem fits below high; 0 when none
+// does (high below 2, which the earlier checks keep out).
+qint16 highestDivisionLow(qint16 high)
+{
+    qint16 low = high;
+    while (low > 0 && !divisionFits(low, high))
+        --low;
+    return low;
+}
+
+// The lowest high bound a box can hold that lets a division problem fit above low.
+std::optional<qint16> lowestDivisionHigh(qint16 low)
+{
+    for (qint16 high = low; high <= kMaxBound; ++high) {
+        if (divisionFits(low, high))
+            return high;
+    }
+    return std::nullopt;
+}
+
+QString productsTooLongText(qint16 low, qint16 high)
+{
+    const QString why =
+        RangeMessages::tr("Multiplication answers can have at most 4 digits, but %1 x %1 = %2.")
+            .arg(high)
+            .arg(qint32(high) * high);
+    // The limit is the same for every low bound that has one; a low bound above it has
+    // to come down as well.
+    const qint16 limit = highestMultiplicationBound(0).value_or(0);
+    const QString fix =
+        low <= limit
+            ? RangeMessages::tr(
+                  "Please change the highest multiplication number to %1 or less (%1 x %1 = %2).")
+            : RangeMessages::tr(
+                  "Please change both multiplication numbers to %1 or less (%1 x %1 = %2).");
+    return why + u' ' + fix.arg(limit).arg(qint32(limit) * limit);
+}
+
+QString divisionEmptyText(qint16 low, qint16 high)
+{
+    const QString why = RangeMessages::tr("No division problem fits from %1 to %2: the answers "
+                                          "start at the lowest number and the numbers to divide "
+                                          "end at the highest.")
+                            .arg(low)
+                            .arg(high);
+    const qint16 lowFix = highestDivisionLow(high);
+    const std::optional<qint16> highFix = lowestDivisionHigh(low);
+    const QString fix = highFix ? RangeMessages::tr("Please change the lowest division number to "
+                                                    "%1 or less, or the highest to %2 or more.")
+                                      .arg(lowFix)
+                                      .arg(*highFix)
+                                : RangeMessages::tr("Please change the lowest division number to "
+                                                    "%1 or less.")
+                                      .arg(lowFix);
+    return why + u' ' + fix;
+}
+
 } // namespace
 
-RangeCheck checkRanges(const RangeTexts& texts)
+RangeCheck checkRanges(const RangeTexts& texts, const RangeTexts& loaded)
 {
     RangeCheck check{RangeProblem::None, texts};
     RangeTexts& t = check.texts;
     const auto low = [&t](qint16 oper) { return textValue(t[lowBox(oper)]); };
     const auto high = [&t](qint16 oper) { return textValue(t[highBox(oper)]); };
+    // Numbers are compared, so 007 for 7, or the two bounds typed the other way round,
+    // leave a range as it was loaded.
+    const auto edited = [&](qint16 oper) {
+        const double a = textValue(loaded[lowBox(oper)]);
+        const double b = textValue(loaded[highBox(oper)]);
+        return low(oper) != std::min(a, b) || high(oper) != std::max(a, b);
+    };
 
     for (qint16 oper = 0; oper < kOperationCount; ++oper) {
         if (high(oper) == low(oper)) {
@@ -31,7 +104,7 @@ RangeCheck checkRanges(const RangeTexts& texts)
             std::swap(t[lowBox(oper)], t[highBox(oper)]);
     }
     for (qint16 oper = 0; oper < kOperationCount; ++oper) {
-        if (high(oper) - low(oper) < kMinimumSpread) {
+        if (edited(oper) && high(oper) - low(oper) < kMinimumSpread) {
             check.problem = RangeProblem::TooSmall;
             return check;
         }
@@ -46,14 +119,27 @@ RangeCheck checkRanges(const RangeTexts& texts)
             return check;
         }
     }
+    // Every bound is now a whole number from 1 to 999 with low below high.
+    const auto bound = [&t](int box) { return rangeBound(t[box]); };
+    const std::optional<qint16> multiTop =
+        highestMultiplicationBound(bound(lowBox(Multiplication)));
+    if (!multiTop || bound(highBox(Multiplication)) > *multiTop) {
+        check.problem = RangeProblem::ProductsTooLong;
+        return check;
+    }
+    if (!divisionFits(bound(lowBox(Division)), bound(highBox(Division)))) {
+        check.problem = RangeProblem::DivisionEmpty;
+        return check;
+    }
     return check;
 }
 
-std::optional<RangeMessage> rangeMessage(RangeProblem problem)
+std::optional<RangeMessage> rangeMessage(const RangeCheck& check)
 {
     using Icon = MessageBoxes::Icon;
     using Buttons = MessageBoxes::Buttons;
-    switch (problem) {
+    const auto bound = [&check](int box) { return rangeBound(check.texts[box]); };
+    switch (check.problem) {
     case RangeProblem::None:
         return std::nullopt;
     case RangeProblem::SameNumbers:
@@ -76,6 +162,13 @@ std::optional<RangeMessage> rangeMessage(RangeProblem problem)
     case RangeProblem::ZeroElsewhere:
         return RangeMessage{QStringLiteral("Numbers must be greater than zero"), Icon::Information,
                             Buttons::Ok, QString()};
+    case RangeProblem::ProductsTooLong:
+        return RangeMessage{
+            productsTooLongText(bound(lowBox(Multiplication)), bound(highBox(Multiplication))),
+            Icon::Information, Buttons::Ok, QString()};
+    case RangeProblem::DivisionEmpty:
+        return RangeMessage{divisionEmptyText(bound(lowBox(Division)), bound(highBox(Division))),
+                            Icon::Information, Buttons::Ok, QString()};
     }
     return std::nullopt;
 }

@@ -23,7 +23,17 @@ constexpr int highBox(qint16 oper)
 }
 
 // The checks a save runs, in the order they run; None when every range is usable.
-enum class RangeProblem { None, SameNumbers, TooSmall, DivisionZero, ZeroElsewhere };
+// ProductsTooLong: a multiplication answer could need more than four digits.
+// DivisionEmpty: the division rule finds no problem in the range.
+enum class RangeProblem {
+    None,
+    SameNumbers,
+    TooSmall,
+    DivisionZero,
+    ZeroElsewhere,
+    ProductsTooLong,
+    DivisionEmpty
+};
 
 struct RangeMessage
 {
@@ -43,11 +53,15 @@ struct RangeCheck
 };
 
 // Runs the checks on the box texts, each read as a number from its start (empty or
-// non-numeric text counts as 0), and stops at the first that fails.
-RangeCheck checkRanges(const RangeTexts& texts);
+// non-numeric text counts as 0), and stops at the first that fails. loaded holds the
+// texts the window opened with: the spread check applies only to ranges whose numbers
+// differ from them, so that a range saved before, or the program's own multiplication
+// range 3 to 12, is kept as it stands. The other checks apply to every range.
+RangeCheck checkRanges(const RangeTexts& texts, const RangeTexts& loaded);
 
-// What the user is told when a check fails; nothing for RangeProblem::None.
-std::optional<RangeMessage> rangeMessage(RangeProblem problem);
+// What the user is told when check found a problem (the ranges it names are read from
+// check.texts); nothing for RangeProblem::None.
+std::optional<RangeMessage> rangeMessage(const RangeCheck& check);
 
 // The whole number a box's text stands for, as the ranges hold it: read from the start
 // of the text, rounded halves to even, kept within 16 bits.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "setup/rangecheck.h"
+
 #include <QStringList>
 
 #include <initializer_list>
@@ -15,12 +17,34 @@ inline QStringList usableRanges()
             QStringLiteral("3"), QStringLiteral("13"), QStringLiteral("2"), QStringLiteral("32")};
 }
 
-// The usable texts with some boxes changed: {box index, text}.
-inline QStringList rangesWith(std::initializer_list<std::pair<int, const char*>> changes)
+// The eight texts the window shows for an empty settings store: the program's own
+// ranges, multiplication 3 to 12 among them.
+inline QStringList programDefaults()
 {
-    QStringList texts = usableRanges();
+    return {QStringLiteral("5"), QStringLiteral("25"), QStringLiteral("2"), QStringLiteral("30"),
+            QStringLiteral("3"), QStringLiteral("12"), QStringLiteral("2"), QStringLiteral("32")};
+}
+
+// Texts with some boxes changed: {box index, text}.
+inline QStringList rangesWith(QStringList texts,
+                              std::initializer_list<std::pair<int, const char*>> changes)
+{
     for (const auto& [box, text] : changes)
         texts[box] = QString::fromUtf8(text);
+    return texts;
+}
+
+// The usable texts with some boxes changed.
+inline QStringList rangesWith(std::initializer_list<std::pair<int, const char*>> changes)
+{
+    return rangesWith(usableRanges(), changes);
+}
+
+inline RangeTexts toTexts(const QStringList& list)
+{
+    RangeTexts texts;
+    for (int i = 0; i < kRangeBoxCount; ++i)
+        texts[i] = list.value(i);
     return texts;
 }
 

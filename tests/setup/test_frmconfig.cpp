@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMimeData>
 #include <QTest>
 
@@ -41,9 +42,10 @@ const QStringList kKeys{
     QStringLiteral("Minus-High"), QStringLiteral("Multi-Low"), QStringLiteral("Multi-High"),
     QStringLiteral("Div-Low"),    QStringLiteral("Div-High"),  QStringLiteral("Praise")};
 const QString kMissing = QStringLiteral("<missing>");
-const QStringList kDefaultTexts{QStringLiteral("5"),  QStringLiteral("25"), QStringLiteral("2"),
-                                QStringLiteral("30"), QStringLiteral("3"),  QStringLiteral("12"),
-                                QStringLiteral("2"),  QStringLiteral("32"), QStringLiteral("1")};
+const QStringList kDefaultTexts = test::programDefaults() + QStringList{QStringLiteral("1")};
+
+// Settings by key, or box texts by box name.
+using TextMap = QMap<QString, QString>;
 
 using Globals = std::array<qint16, 9>;
 Globals globals(const Module1& m)
@@ -71,9 +73,13 @@ QStringList storedTexts(const SettingsStore& store)
 // One setup window over a test platform, with the globals loaded from its store.
 struct Fixture
 {
-    explicit Fixture(SettingsStore* store = nullptr)
+    // stored: settings written to the store before the program loads them.
+    explicit Fixture(SettingsStore* store = nullptr, const TextMap& stored = {})
     {
-        loadSettings(shared, store ? *store : *tp.settings);
+        SettingsStore& s = store ? *store : *tp.settings;
+        for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+            s.write(it.key(), it.value());
+        loadSettings(shared, s);
         window = std::make_unique<frmConfig>(shared, tp.platform(store), nullptr);
         window->show();
     }
@@ -135,6 +141,8 @@ private Q_SLOTS:
     void refusedSave_data();
     void refusedSave();
     void reversedRangeIsSwappedAndStored();
+    void savesAgainstWhatWasLoaded_data();
+    void savesAgainstWhatWasLoaded();
     void saveStoresEveryBoxUnchanged_data();
     void saveStoresEveryBoxUnchanged();
     void enterMovesDownTheTabOrder();
@@ -278,6 +286,15 @@ void TestFrmConfig::refusedSave_data()
     QTest::newRow("addition 0 to 30")
         << rangesWith({{0, "0"}, {1, "30"}}) << RangeProblem::ZeroElsewhere << QString() << info
         << rangesWith({{0, "0"}, {1, "30"}});
+    QTest::newRow("multiplication 999 to 100, with a swap shown")
+        << rangesWith({{4, "999"}, {5, "100"}}) << RangeProblem::ProductsTooLong << QString()
+        << info << rangesWith({{4, "100"}, {5, "999"}});
+    QTest::newRow("multiplication 5 to 100")
+        << rangesWith({{4, "5"}, {5, "100"}}) << RangeProblem::ProductsTooLong << QString() << info
+        << rangesWith({{4, "5"}, {5, "100"}});
+    QTest::newRow("division 20 to 30")
+        << rangesWith({{6, "20"}, {7, "30"}}) << RangeProblem::DivisionEmpty << QString() << info
+        << rangesWith({{6, "20"}, {7, "30"}});
 }
 
 void TestFrmConfig::refusedSave()
@@ -298,7 +315,7 @@ void TestFrmConfig::refusedSave()
     QCOMPARE(whileShown, after);
     QCOMPARE(f.tp.messages.shown.size(), 1);
     const Shown& shown = f.tp.messages.shown.front();
-    QCOMPARE(shown.text, rangeMessage(problem)->text);
+    QCOMPARE(shown.text, rangeMessage({problem, test::toTexts(after)})->text);
     QCOMPARE(shown.icon, icon);
     QCOMPARE(shown.buttons, MessageBoxes::Buttons::Ok);
     QCOMPARE(shown.title, title);
@@ -310,18 +327,100 @@ void TestFrmConfig::refusedSave()
 
 void TestFrmConfig::reversedRangeIsSwappedAndStored()
 {
+    // The other ranges stay as the window opened them, multiplication 3 to 12 among them.
     Fixture f;
-    f.typeAll(rangesWith({{2, "40"}, {3, "10"}}));
+    f.type(QStringLiteral("txtLM"), QStringLiteral("40"));
+    f.type(QStringLiteral("txtHM"), QStringLiteral("10"));
     f.clickSave();
 
     QVERIFY(f.tp.messages.shown.isEmpty());
     QCOMPARE(f.box(QStringLiteral("txtLM"))->text(), QStringLiteral("10"));
     QCOMPARE(f.box(QStringLiteral("txtHM"))->text(), QStringLiteral("40"));
-    QCOMPARE(f.tp.settings->read(QStringLiteral("Minus-Low"), kMissing), QStringLiteral("10"));
-    QCOMPARE(f.tp.settings->read(QStringLiteral("Minus-High"), kMissing), QStringLiteral("40"));
-    QCOMPARE(f.shared.MinusLow, 10);
-    QCOMPARE(f.shared.MinusHigh, 40);
+    QStringList expected = kDefaultTexts;
+    expected[2] = QStringLiteral("10");
+    expected[3] = QStringLiteral("40");
+    QCOMPARE(storedTexts(*f.tp.settings), expected);
+    QCOMPARE(globals(f.shared), (Globals{5, 25, 10, 40, 3, 12, 2, 32, 1}));
     QVERIFY(f.accepted());
+}
+
+void TestFrmConfig::savesAgainstWhatWasLoaded_data()
+{
+    QTest::addColumn<TextMap>("stored");
+    QTest::addColumn<TextMap>("typed");
+    QTest::addColumn<RangeProblem>("problem");
+    QTest::addColumn<QStringList>("saved"); // the nine stored texts after an accepted save
+
+    const auto saved = [](std::initializer_list<std::pair<int, const char*>> changes) {
+        return test::rangesWith(test::programDefaults(), changes) << QStringLiteral("0");
+    };
+    const TextMap stored59{{QStringLiteral("Add-Low"), QStringLiteral("5")},
+                           {QStringLiteral("Add-High"), QStringLiteral("9")}};
+    const TextMap storedDivision{{QStringLiteral("Div-Low"), QStringLiteral("20")},
+                                 {QStringLiteral("Div-High"), QStringLiteral("30")}};
+
+    QTest::newRow("program's own ranges, praise switched off")
+        << TextMap() << TextMap() << RangeProblem::None << saved({});
+    QTest::newRow("only addition edited")
+        << TextMap()
+        << TextMap{{QStringLiteral("txtLP"), QStringLiteral("10")},
+                   {QStringLiteral("txtHP"), QStringLiteral("50")}}
+        << RangeProblem::None << saved({{0, "10"}, {1, "50"}});
+    QTest::newRow("multiplication 3 to 12 typed the other way round")
+        << TextMap()
+        << TextMap{{QStringLiteral("txtLT"), QStringLiteral("12")},
+                   {QStringLiteral("txtHT"), QStringLiteral("3")}}
+        << RangeProblem::None << saved({});
+    QTest::newRow("multiplication low edited to 4")
+        << TextMap() << TextMap{{QStringLiteral("txtLT"), QStringLiteral("4")}}
+        << RangeProblem::TooSmall << QStringList();
+    QTest::newRow("stored addition 5 to 9 kept")
+        << stored59 << TextMap() << RangeProblem::None << saved({{0, "5"}, {1, "9"}});
+    QTest::newRow("stored addition 5 to 9, low edited to 4")
+        << stored59 << TextMap{{QStringLiteral("txtLP"), QStringLiteral("4")}}
+        << RangeProblem::TooSmall << QStringList();
+    QTest::newRow("stored division 20 to 30")
+        << storedDivision << TextMap() << RangeProblem::DivisionEmpty << QStringList();
+    QTest::newRow("stored division 20 to 30, low mended to 15")
+        << storedDivision << TextMap{{QStringLiteral("txtLD"), QStringLiteral("15")}}
+        << RangeProblem::None << saved({{6, "15"}, {7, "30"}});
+    QTest::newRow("stored multiplication 3 to 999")
+        << TextMap{{QStringLiteral("Multi-High"), QStringLiteral("999")}} << TextMap()
+        << RangeProblem::ProductsTooLong << QStringList();
+}
+
+void TestFrmConfig::savesAgainstWhatWasLoaded()
+{
+    QFETCH(TextMap, stored);
+    QFETCH(TextMap, typed);
+    QFETCH(RangeProblem, problem);
+    QFETCH(QStringList, saved);
+
+    Fixture f(nullptr, stored);
+    const Globals before = globals(f.shared);
+    const QStringList storedBefore = storedTexts(*f.tp.settings);
+    for (auto it = typed.cbegin(); it != typed.cend(); ++it)
+        f.type(it.key(), it.value());
+    f.praise()->setChecked(false);
+    f.clickSave();
+
+    if (problem == RangeProblem::None) {
+        QVERIFY(f.tp.messages.shown.isEmpty());
+        QVERIFY(f.accepted());
+        QCOMPARE(storedTexts(*f.tp.settings), saved);
+        QCOMPARE(globals(f.shared), loaded(*f.tp.settings));
+        return;
+    }
+    QCOMPARE(f.tp.messages.shown.size(), 1);
+    const Shown& shown = f.tp.messages.shown.front();
+    const std::optional<RangeMessage> message =
+        rangeMessage({problem, test::toTexts(f.boxTexts())});
+    QCOMPARE(shown.text, message->text);
+    QCOMPARE(shown.title, message->title);
+    QCOMPARE(shown.icon, MessageBoxes::Icon::Information);
+    QVERIFY(f.window->isVisible());
+    QCOMPARE(globals(f.shared), before);
+    QCOMPARE(storedTexts(*f.tp.settings), storedBefore);
 }
 
 void TestFrmConfig::saveStoresEveryBoxUnchanged_data()
