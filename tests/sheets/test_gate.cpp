@@ -62,6 +62,8 @@ private Q_SLOTS:
     void teacherSetsANewPassword();
     void changeAlwaysAsksForTheCurrentPassword_data();
     void changeAlwaysAsksForTheCurrentPassword();
+    void enterInTheSheetWindowOpensNothing_data();
+    void enterInTheSheetWindowOpensNothing();
     void newPasswordIsCheckedBeforeItIsStored();
     void failedPasswordWriteIsReported();
 
@@ -416,6 +418,58 @@ void TestGate::changeAlwaysAsksForTheCurrentPassword()
     QVERIFY(m_tp->messages.shown.isEmpty());
     QVERIFY(!storedText().contains(QLatin1String(kPwordHashKey)));
     QVERIFY(passwordMatches(QStringLiteral("bluekite"), record));
+}
+
+void TestGate::enterInTheSheetWindowOpensNothing_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+void TestGate::enterInTheSheetWindowOpensNothing()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    const auto press = [key, modifiers](QWidget* window, int times) {
+        for (int i = 0; i < times; ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus && window->isAncestorOf(focus) ? focus : window, Qt::Key(key),
+                            Qt::KeyboardModifiers(modifiers));
+        }
+    };
+    Module1 shared;
+    ModalScript script;
+    bool stillOpen = false;
+    script
+        .then(QStringLiteral("frmPword"),
+              [&](QDialog* w) {
+                  type(w, "txtPword", QStringLiteral("bluekite"));
+                  press(w, 1);
+              })
+        .then(QStringLiteral("frmTeacher"),
+              [&](QDialog* w) {
+                  // The Enter that confirmed the password, pressed again or held.
+                  press(w, 3);
+                  stillOpen = w->isVisible();
+                  // The change stays within reach of the keyboard: Tab to it, Space.
+                  auto* change = control<QPushButton>(w, "cmdChangePword");
+                  QVERIFY(change->focusPolicy() & Qt::TabFocus);
+                  change->setFocus();
+                  QTest::keyClick(change, Qt::Key_Space);
+              })
+        .then(QStringLiteral("frmNewPword"), [](QDialog* w) {
+            click(w, "cmdCancel");
+            closeSheets(qobject_cast<QDialog*>(w->parentWidget()));
+        });
+    script.run([&] { openPracticeSheets(shared, m_tp->platform(), nullptr); });
+    QVERIFY2(script.problems.isEmpty(), qPrintable(script.problems.join(u'\n')));
+    QVERIFY(script.finished());
+    QVERIFY(stillOpen);
+    // No print job was asked about or started either.
+    QVERIFY(m_tp->messages.shown.isEmpty());
+    QVERIFY(m_tp->printers.documents.empty());
 }
 
 void TestGate::newPasswordIsCheckedBeforeItIsStored()
