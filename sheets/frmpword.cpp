@@ -235,8 +235,9 @@ frmNewPword::frmNewPword(Module1& shared, const Platform& platform, QWidget* own
         y += kNewRowHeight;
         return box;
     };
-    if (!passwordAcceptedThisRun(shared, platform.settings))
-        m_txtOldPword = row(QStringLiteral("C&urrent password:"), QStringLiteral("txtOldPword"));
+    // Asked every time: a password given earlier in the run, or the question switched off,
+    // says nothing about who sits at the computer now.
+    m_txtOldPword = row(QStringLiteral("C&urrent password:"), QStringLiteral("txtOldPword"));
     m_txtNewPword = row(QStringLiteral("&New password:"), QStringLiteral("txtNewPword"));
     m_txtAgain = row(QStringLiteral("&Type it again:"), QStringLiteral("txtAgain"));
 
@@ -270,8 +271,7 @@ void frmNewPword::complain(const QString& problem, QLineEdit* box)
 
 void frmNewPword::cmdOK_Click()
 {
-    if (m_txtOldPword &&
-        !passwordMatches(m_txtOldPword->text(), passwordRecordInForce(m_platform.settings))) {
+    if (!passwordMatches(m_txtOldPword->text(), passwordRecordInForce(m_platform.settings))) {
         complain(QStringLiteral("The current password is not right."), m_txtOldPword);
         return;
     }

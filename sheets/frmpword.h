@@ -44,8 +44,8 @@ private:
     QCheckBox* m_chkNoPass;
 };
 
-// Sets a new practice-sheet password: asked twice, and the current one first unless it
-// was given in this run. Stored only as a salted hash.
+// Sets a new practice-sheet password: the current one first, then the new one twice.
+// Stored only as a salted hash.
 class frmNewPword : public QDialog
 {
     Q_OBJECT
@@ -58,7 +58,7 @@ private:
 
     Module1& m_shared;
     Platform m_platform;
-    QLineEdit* m_txtOldPword = nullptr;
+    QLineEdit* m_txtOldPword;
     QLineEdit* m_txtNewPword;
     QLineEdit* m_txtAgain;
     QLabel* m_lblProblem;

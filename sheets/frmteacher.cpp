@@ -205,6 +205,10 @@ frmTeacher::frmTeacher(Module1& shared, const Platform& platform, QWidget* owner
     auto* change = new QPushButton(QStringLiteral("Change password..."), this);
     change->setObjectName(QStringLiteral("cmdChangePword"));
     change->setGeometry(pxRect(kChangeLeft, kChangeTop, kChangeWidth, kChangeHeight));
+    // The window has no default action: as the only push button this one would become the
+    // default, and the Enter that confirmed the password, held or pressed once more, would
+    // open the password change.
+    change->setAutoDefault(false);
     connect(change, &QPushButton::clicked, this, &frmTeacher::cmdChangePword_Click);
 
     Form_Load();

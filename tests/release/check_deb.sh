@@ -2,7 +2,7 @@
 # Usage: check_deb.sh <build folder> <work folder> <version> [<cpack>]
 # Builds the .deb with CPack into the work folder and checks what a Debian machine would
 # get from it, without installing it: the control fields, the file list, and the
-# launcher, AppStream file and icon as they would land on disk.
+# launcher, AppStream file, icon and manual page as they would land on disk.
 set -euo pipefail
 export LC_ALL=C
 build=$1
@@ -46,6 +46,7 @@ expected=$(sort <<<"-rwxr-xr-x ./usr/bin/quizzle
 -rw-r--r-- ./usr/share/applications/org.quizzle.Quizzle.desktop
 -rw-r--r-- ./usr/share/doc/quizzle/copyright
 -rw-r--r-- ./usr/share/icons/hicolor/scalable/apps/org.quizzle.Quizzle.svg
+-rw-r--r-- ./usr/share/man/man6/quizzle.6.gz
 -rw-r--r-- ./usr/share/metainfo/org.quizzle.Quizzle.metainfo.xml")
 actual=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1, $6 }' | sort)
 [[ $actual == "$expected" ]] || fail "files differ from the expected list:
@@ -62,6 +63,14 @@ appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
     { cat "$work/appstream.log" >&2; fail "installed AppStream file does not validate"; }
 file -b "$root/usr/bin/quizzle" | grep -q 'ELF.*stripped' || fail "program is no ELF file"
 file -b "$root/usr/bin/quizzle" | grep -q 'not stripped' && fail "program is not stripped"
+
+# The manual page as man finds it: compressed as Debian wants it (best compression, no
+# name or time stamp), readable without a warning, and with a NAME line for the index.
+manpage=$root/usr/share/man/man6/quizzle.6.gz
+gzinfo=$(file -b "$manpage")
+grep -q 'max compression' <<<"$gzinfo" || fail "manual page not compressed with -9: $gzinfo"
+grep -qE 'was "|last modified' <<<"$gzinfo" && fail "manual page keeps a name or time: $gzinfo"
+bash "$(dirname "$0")/../docs/check_manpage.sh" "$manpage" >/dev/null
 
 # The launcher's program and icon, and the AppStream file's launcher, are in the package.
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")

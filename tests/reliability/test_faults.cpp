@@ -296,6 +296,7 @@ void TestFaults::unwritableStoreAtEveryWriter()
         script.then(QStringLiteral("frmTeacher"),
                     [](QDialog* w) { press(w, QStringLiteral("cmdChangePword")); });
         script.then(QStringLiteral("frmNewPword"), [&](QDialog* w) {
+            fill(w, QStringLiteral("txtOldPword"), QStringLiteral("bluekite"));
             fill(w, QStringLiteral("txtNewPword"), QStringLiteral("redkite"));
             fill(w, QStringLiteral("txtAgain"), QStringLiteral("redkite"));
             press(w, QStringLiteral("cmdOK"));

@@ -60,6 +60,10 @@ private Q_SLOTS:
     void storedNoPassDecidesTheQuestion();
     void failedNoPassWriteIsReported();
     void teacherSetsANewPassword();
+    void changeAlwaysAsksForTheCurrentPassword_data();
+    void changeAlwaysAsksForTheCurrentPassword();
+    void enterInTheSheetWindowOpensNothing_data();
+    void enterInTheSheetWindowOpensNothing();
     void newPasswordIsCheckedBeforeItIsStored();
     void failedPasswordWriteIsReported();
 
@@ -314,8 +318,7 @@ void TestGate::teacherSetsANewPassword()
               })
         .then(QStringLiteral("frmTeacher"), [](QDialog* w) { click(w, "cmdChangePword"); })
         .then(QStringLiteral("frmNewPword"), [](QDialog* w) {
-            // Given a moment ago, so the current password is not asked again.
-            QVERIFY(!w->findChild<QLineEdit*>(QStringLiteral("txtOldPword")));
+            type(w, "txtOldPword", QStringLiteral("bluekite"));
             type(w, "txtNewPword", QStringLiteral("Heron 9"));
             type(w, "txtAgain", QStringLiteral("heron 9"));
             QCOMPARE(control<QLineEdit>(w, "txtAgain")->displayText(), QStringLiteral("#######"));
@@ -351,23 +354,134 @@ void TestGate::teacherSetsANewPassword()
     QVERIFY(later.finished());
 }
 
+void TestGate::changeAlwaysAsksForTheCurrentPassword_data()
+{
+    QTest::addColumn<bool>("askingOff");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("given in this run, wrong") << false << "redkite" << false;
+    QTest::newRow("given in this run, left empty") << false << "" << false;
+    QTest::newRow("given in this run, in capitals") << false << "BLUEKITE" << true;
+    QTest::newRow("asking switched off, wrong") << true << "bluekit" << false;
+    QTest::newRow("asking switched off, mixed case") << true << "BlueKite" << true;
+}
+
+void TestGate::changeAlwaysAsksForTheCurrentPassword()
+{
+    QFETCH(bool, askingOff);
+    QFETCH(QString, current);
+    QFETCH(bool, changed);
+    if (askingOff)
+        QVERIFY(m_tp->settings->write(QStringLiteral("NoPass"), QStringLiteral("1")));
+    Module1 shared;
+    ModalScript script;
+    if (!askingOff) {
+        script.then(QStringLiteral("frmPword"), [](QDialog* w) {
+            type(w, "txtPword", QStringLiteral("bluekite"));
+            click(w, "cmdOK");
+        });
+    }
+    QString problem;
+    bool stayedOpen = false;
+    script.then(QStringLiteral("frmTeacher"), [](QDialog* w) { click(w, "cmdChangePword"); })
+        .then(QStringLiteral("frmNewPword"), [&](QDialog* w) {
+            auto* oldBox = control<QLineEdit>(w, "txtOldPword");
+            QVERIFY(oldBox->hasFocus());
+            type(w, "txtOldPword", current);
+            type(w, "txtNewPword", QStringLiteral("heron"));
+            type(w, "txtAgain", QStringLiteral("heron"));
+            click(w, "cmdOK");
+            stayedOpen = w->isVisible();
+            problem = control<QLabel>(w, "lblProblem")->text();
+            if (stayedOpen) {
+                // Ready for another try at the current password.
+                QVERIFY(oldBox->hasFocus());
+                QCOMPARE(oldBox->selectedText(), current);
+                click(w, "cmdCancel");
+            }
+            closeSheets(qobject_cast<QDialog*>(w->parentWidget()));
+        });
+    script.run([&] { openPracticeSheets(shared, m_tp->platform(), nullptr); });
+    QVERIFY2(script.problems.isEmpty(), qPrintable(script.problems.join(u'\n')));
+    QVERIFY(script.finished());
+
+    const QString record = passwordRecordInForce(*m_tp->settings);
+    if (changed) {
+        QVERIFY(!stayedOpen);
+        QCOMPARE(m_tp->messages.shown.size(), 1);
+        QCOMPARE(m_tp->messages.shown[0].text, QStringLiteral("The password has been changed."));
+        QVERIFY(passwordMatches(QStringLiteral("heron"), record));
+        return;
+    }
+    QVERIFY(stayedOpen);
+    QCOMPARE(problem, QStringLiteral("The current password is not right."));
+    QVERIFY(m_tp->messages.shown.isEmpty());
+    QVERIFY(!storedText().contains(QLatin1String(kPwordHashKey)));
+    QVERIFY(passwordMatches(QStringLiteral("bluekite"), record));
+}
+
+void TestGate::enterInTheSheetWindowOpensNothing_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+void TestGate::enterInTheSheetWindowOpensNothing()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    const auto press = [key, modifiers](QWidget* window, int times) {
+        for (int i = 0; i < times; ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus && window->isAncestorOf(focus) ? focus : window, Qt::Key(key),
+                            Qt::KeyboardModifiers(modifiers));
+        }
+    };
+    Module1 shared;
+    ModalScript script;
+    bool stillOpen = false;
+    script
+        .then(QStringLiteral("frmPword"),
+              [&](QDialog* w) {
+                  type(w, "txtPword", QStringLiteral("bluekite"));
+                  press(w, 1);
+              })
+        .then(QStringLiteral("frmTeacher"),
+              [&](QDialog* w) {
+                  // The Enter that confirmed the password, pressed again or held.
+                  press(w, 3);
+                  stillOpen = w->isVisible();
+                  // The change stays within reach of the keyboard: Tab to it, Space.
+                  auto* change = control<QPushButton>(w, "cmdChangePword");
+                  QVERIFY(change->focusPolicy() & Qt::TabFocus);
+                  change->setFocus();
+                  QTest::keyClick(change, Qt::Key_Space);
+              })
+        .then(QStringLiteral("frmNewPword"), [](QDialog* w) {
+            click(w, "cmdCancel");
+            closeSheets(qobject_cast<QDialog*>(w->parentWidget()));
+        });
+    script.run([&] { openPracticeSheets(shared, m_tp->platform(), nullptr); });
+    QVERIFY2(script.problems.isEmpty(), qPrintable(script.problems.join(u'\n')));
+    QVERIFY(script.finished());
+    QVERIFY(stillOpen);
+    // No print job was asked about or started either.
+    QVERIFY(m_tp->messages.shown.isEmpty());
+    QVERIFY(m_tp->printers.documents.empty());
+}
+
 void TestGate::newPasswordIsCheckedBeforeItIsStored()
 {
-    // Switched off for good: nobody typed the password in this run.
-    QVERIFY(m_tp->settings->write(QStringLiteral("NoPass"), QStringLiteral("1")));
     Module1 shared;
     frmNewPword window(shared, m_tp->platform(), nullptr);
     window.show();
     auto* problem = control<QLabel>(&window, "lblProblem");
 
-    type(&window, "txtOldPword", QStringLiteral("redkite"));
+    type(&window, "txtOldPword", QStringLiteral("BlueKite"));
     type(&window, "txtNewPword", QStringLiteral("heron"));
-    type(&window, "txtAgain", QStringLiteral("heron"));
-    click(&window, "cmdOK");
-    QCOMPARE(problem->text(), QStringLiteral("The current password is not right."));
-
-    control<QLineEdit>(&window, "txtOldPword")->setText(QStringLiteral("BlueKite"));
-    control<QLineEdit>(&window, "txtAgain")->setText(QStringLiteral("herring"));
+    type(&window, "txtAgain", QStringLiteral("herring"));
     click(&window, "cmdOK");
     QCOMPARE(problem->text(),
              QStringLiteral("The two new passwords differ; please type them again."));
@@ -396,6 +510,7 @@ void TestGate::failedPasswordWriteIsReported()
     shared.EnteredPword = passwordRecordInForce(store);
     frmNewPword window(shared, failing, nullptr);
     window.show();
+    type(&window, "txtOldPword", QStringLiteral("bluekite"));
     type(&window, "txtNewPword", QStringLiteral("heron"));
     type(&window, "txtAgain", QStringLiteral("heron"));
     click(&window, "cmdOK");
