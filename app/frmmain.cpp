@@ -549,8 +549,7 @@ void frmMain::CreateExpr()
     imgEqual->show();
     m_NextX = row.answerX;
     m_AnswerX = m_NextX;
-    // A new problem starts with an empty answer: digits typed before it (ahead of the
-    // first operation, or after New) would otherwise be judged with the next ones.
+    // A new problem starts with an empty answer, whatever the last one left behind.
     m_DigitsTyped = 0;
     m_TypedAnswer.clear();
 
@@ -568,6 +567,12 @@ void frmMain::CreateExpr()
 
 void frmMain::Form_KeyPress(qint16& KeyAscii)
 {
+    // With no problem there is nothing to answer: Enter would judge the numbers of no
+    // problem (0 + 0 at start-up) and count the verdict, and digits have no place to go.
+    if (!problemOnShow()) {
+        KeyAscii = 0;
+        return;
+    }
     lblTell->setText(QString());
     if (KeyAscii >= '0' && KeyAscii <= '9') {
         if (m_DigitsTyped == kMaxAnswerDigits) {
@@ -658,6 +663,10 @@ void frmMain::ShowScore()
 
 void frmMain::imgSolve_Click()
 {
+    // F2 arrives here whether or not the button shows; with no problem there is nothing
+    // to solve, and drawing the next problem would start a session with no operation.
+    if (!problemOnShow())
+        return;
     m_CorrectAnswer = correctAnswer(m_CurOper, m_LeftNum, m_RightNum);
     incrementCaption(lblSolved[2]);
     lblTell->setText(
@@ -930,9 +939,14 @@ void frmMain::setTellColour(const QColor& colour)
     lblTell->setPalette(palette);
 }
 
+bool frmMain::problemOnShow() const
+{
+    return imgEqual->isVisibleTo(this);
+}
+
 void frmMain::updateSpokenLines()
 {
-    const bool problemShown = imgEqual->isVisibleTo(this);
+    const bool problemShown = problemOnShow();
     if (problemShown) {
         const QString sign = ImageList::spokenName(qint16(kPicturePlus + m_CurOper));
         problemLine->setSpokenText(QString::number(m_LeftNum) + QLatin1Char(' ') + sign +
@@ -951,7 +965,7 @@ void frmMain::updateSpokenLines()
     answerLine->setSpokenText(m_TypedAnswer);
     answerLine->setGeometry(px(m_AnswerX), px(kRowTop), px(kMaxAnswerDigits * kCellWidth),
                             px(kCellHeight));
-    answerLine->setVisible(problemShown || m_DigitsTyped > 0);
+    answerLine->setVisible(problemShown);
 }
 
 } // namespace quizzle

@@ -124,6 +124,8 @@ private:
     void ShowScore();
     // Brings a new state to the screen and takes the keyboard back for the next answer.
     void Refresh();
+    // Between start-up or New and the first problem of a session there is none.
+    bool problemOnShow() const;
     void appendLogElement(const QString& text);
     void clearAnswerPictures();
     void updateSpokenLines();

@@ -16,9 +16,11 @@
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+#include <QTimerEvent>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace quizzle;
 
@@ -76,6 +78,22 @@ public:
     }
     void answerRight() { type(QString::number(answer()) + QLatin1Char('\r')); }
     void answerWrong() { type(QString::number(answer() + 1) + QLatin1Char('\r')); }
+    // Keys written as combinations, keypad keys with their KeypadModifier.
+    void press(const QList<int>& keys)
+    {
+        for (const int combined : keys) {
+            const QKeyCombination key = QKeyCombination::fromCombined(combined);
+            QTest::keyClick(window.get(), key.key(), key.keyboardModifiers());
+        }
+    }
+    // Seconds passing on the wall: the session clock counts them only while it runs.
+    void passSeconds(int seconds)
+    {
+        for (int i = 0; i < seconds && clock()->isActive(); ++i) {
+            QTimerEvent tick(clock()->timerId());
+            QApplication::sendEvent(clock(), &tick);
+        }
+    }
 
     test::TestPlatform tp;
     Module1 shared;
@@ -110,6 +128,11 @@ void sendKey(QWidget* to, QEvent::Type type, int key, bool autoRepeat)
 {
     QKeyEvent event(type, key, Qt::NoModifier, QString(), autoRepeat);
     QApplication::sendEvent(to, &event);
+}
+
+int keypad(Qt::Key key)
+{
+    return (Qt::KeypadModifier | key).toCombined();
 }
 
 QAccessibleInterface* accessible(QObject* object)
@@ -149,6 +172,8 @@ private Q_SLOTS:
     void wrongFullAnswerThenNewOneAtOnce();
     void keysReachTheWindowFromAnyControl_data();
     void keysReachTheWindowFromAnyControl();
+    void keysWithoutAProblemDoNothing_data();
+    void keysWithoutAProblemDoNothing();
 
     void workedExample();
     void twoWrongTriesThenRight();
@@ -495,6 +520,84 @@ void TestFrmMain::keysReachTheWindowFromAnyControl()
     d.type(QStringLiteral("\r"), numpad ? Qt::KeypadModifier : Qt::NoModifier, to);
     QCOMPARE(d.text(QStringLiteral("lblSolved_0")), QStringLiteral("1"));
     QVERIFY(d.window->isVisible());
+}
+
+void TestFrmMain::keysWithoutAProblemDoNothing_data()
+{
+    QTest::addColumn<bool>("afterNew");
+    QTest::addColumn<QList<int>>("keys");
+    const QList<QPair<const char*, QList<int>>> keys{
+        {"digits", {Qt::Key_1, Qt::Key_2, Qt::Key_3}},
+        {"five digits", {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5}},
+        {"digits and Enter", {Qt::Key_4, Qt::Key_2, Qt::Key_Return}},
+        {"Enter", {Qt::Key_Return}},
+        {"keypad Enter", {keypad(Qt::Key_Enter)}},
+        {"Backspace", {Qt::Key_Backspace}},
+        {"digit, Backspace, Enter", {Qt::Key_7, Qt::Key_Backspace, Qt::Key_Return}},
+        {"F2", {Qt::Key_F2}},
+        {"digit and F2", {Qt::Key_9, Qt::Key_F2}},
+        {"keypad with NumLock off and Enter",
+         {keypad(Qt::Key_End), keypad(Qt::Key_Down), keypad(Qt::Key_Enter)}},
+    };
+    for (const bool afterNew : {false, true}) {
+        for (const auto& [name, row] : keys) {
+            QTest::addRow("%s: %s", afterNew ? "after New" : "start-up", name) << afterNew << row;
+        }
+    }
+}
+
+void TestFrmMain::keysWithoutAProblemDoNothing()
+{
+    QFETCH(bool, afterNew);
+    QFETCH(QList<int>, keys);
+    Drill d;
+    if (afterNew) {
+        d.click(QStringLiteral("imgAction_0"));
+        d.answerRight();
+        d.answerWrong();
+        d.passSeconds(7);
+        d.click(QStringLiteral("imgNew"));
+    }
+    const std::optional<QStringList> log = d.shared.ProblemLog;
+    const qint32 logCount = d.window->LogCount();
+    const Module1 before = d.shared;
+
+    d.press(keys);
+
+    QVERIFY(d.shared.ProblemLog == log);
+    QCOMPARE(d.window->LogCount(), logCount);
+    QCOMPARE(d.shared.ProbCount, 0);
+    QCOMPARE(d.shared.RightCount, 0);
+    QCOMPARE(d.shared.WrongCount, 0);
+    QCOMPARE(d.shared.RptRightCount, before.RptRightCount);
+    QCOMPARE(d.shared.RptWrongCount, before.RptWrongCount);
+    QCOMPARE(d.shared.RptProbCount, before.RptProbCount);
+    QCOMPARE(d.shared.SkillText, before.SkillText);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(d.text(QStringLiteral("lblSolved_%1").arg(i)), QStringLiteral("0"));
+    QCOMPARE(d.text(QStringLiteral("lblTotDone")), QStringLiteral("0"));
+    QCOMPARE(d.text(QStringLiteral("lblScore")), QStringLiteral("0 %"));
+    QVERIFY(d.text(QStringLiteral("lblTell")).isEmpty());
+    QVERIFY(d.text(QStringLiteral("lblInfo")).isEmpty());
+    QVERIFY(d.window->TypedAnswer().isEmpty());
+    QCOMPARE(d.window->DigitsTyped(), 0);
+    for (const QString& name : rowPictureNames())
+        QVERIFY2(!d.get(name)->isVisible(), qPrintable(name));
+    QVERIFY(!d.get(QStringLiteral("imgSolve"))->isVisible());
+    QVERIFY(!d.get(QStringLiteral("picBar"))->isVisible());
+    QVERIFY(d.get(QStringLiteral("imgAction_0"))->isVisible());
+    QVERIFY(!d.clock()->isActive());
+    QCOMPARE(d.window->ElapsedSecs(), 0);
+    QCOMPARE(d.text(QStringLiteral("lblTime")), QStringLiteral("00:00"));
+
+    // The session that follows starts from nothing.
+    d.click(QStringLiteral("imgAction_2"));
+    QCOMPARE(d.text(QStringLiteral("lblTotDone")), QStringLiteral("1"));
+    QVERIFY(d.window->TypedAnswer().isEmpty());
+    QCOMPARE(d.text(QStringLiteral("lblTime")), QStringLiteral("00:00"));
+    d.answerRight();
+    QCOMPARE(d.window->LogCount(), logCount + 1);
+    QCOMPARE(d.text(QStringLiteral("lblSolved_0")), QStringLiteral("1"));
 }
 
 void TestFrmMain::workedExample()
@@ -853,10 +956,10 @@ void TestFrmMain::problemRowStaysInside()
                 QVERIFY2(inside.contains(cell->geometry()), qPrintable(name));
         }
     };
-    // Digits typed before any problem start at the window's left edge.
-    d.type(QStringLiteral("1234"));
-    check();
-    d.type(QStringLiteral("\r"));
+    // Keys typed before any problem draw nothing, whatever the ranges.
+    d.type(QStringLiteral("1234\r"));
+    for (const QString& name : rowPictureNames())
+        QVERIFY2(!d.get(name)->isVisible(), qPrintable(name));
     d.click(QStringLiteral("imgAction_%1").arg(operation));
     for (int i = 0; i < 20; ++i) {
         d.type(QStringLiteral("8888"));
