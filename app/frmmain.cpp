@@ -247,6 +247,29 @@ qint16 keyAsciiOf(const QKeyEvent& event)
     return qint16(text[0].unicode());
 }
 
+// Holds the session clock while a window that pauses the session is open, and gives it
+// back as it was: a clock that stood (no session yet, or after New) keeps standing, so no
+// time passes into the next session.
+class ClockHold
+{
+public:
+    explicit ClockHold(QTimer* timer) : m_timer(timer), m_wasRunning(timer->isActive())
+    {
+        m_timer->stop();
+    }
+    ~ClockHold()
+    {
+        if (m_wasRunning)
+            m_timer->start();
+    }
+    ClockHold(const ClockHold&) = delete;
+    ClockHold& operator=(const ClockHold&) = delete;
+
+private:
+    QTimer* m_timer;
+    bool m_wasRunning;
+};
+
 void incrementCaption(QLabel* label)
 {
     const double value = std::clamp(textValue(label->text()), double(INT16_MIN), double(INT16_MAX));
@@ -769,17 +792,14 @@ void frmMain::tmrUpdate_Timer()
 
 void frmMain::imgConfig_Click()
 {
-    tmrUpdate->stop();
-    {
-        frmConfig window(m_shared, m_platform, this);
-        window.exec();
-    }
-    tmrUpdate->start();
+    const ClockHold hold(tmrUpdate);
+    frmConfig window(m_shared, m_platform, this);
+    window.exec();
 }
 
 void frmMain::imgReport_Click()
 {
-    tmrUpdate->stop();
+    const ClockHold hold(tmrUpdate);
     if (!m_shared.ProblemLog) {
         m_platform.messages.show(
             this, QStringLiteral("Nothing to Report for now - solve some math expressions first."),
@@ -788,14 +808,12 @@ void frmMain::imgReport_Click()
         frmReport window(m_shared, m_platform, this);
         window.exec();
     }
-    tmrUpdate->start();
 }
 
 void frmMain::imgTeacher_Click()
 {
-    tmrUpdate->stop();
+    const ClockHold hold(tmrUpdate);
     openPracticeSheets(m_shared, m_platform, this);
-    tmrUpdate->start();
 }
 
 void frmMain::lblAbout_Click()

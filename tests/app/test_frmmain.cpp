@@ -843,56 +843,107 @@ void TestFrmMain::escapeThatClosedAboutLeavesTheWindowOpen()
 void TestFrmMain::windowsAndTheClock_data()
 {
     QTest::addColumn<QString>("control");
+    // "start-up", "session" (five seconds in) or "after New"
+    QTest::addColumn<QString>("state");
     QTest::addColumn<bool>("attemptFirst");
+    QTest::addColumn<bool>("noPass");
+    // The window that opens; empty for the "Nothing to Report" box.
     QTest::addColumn<QString>("window");
-    QTest::addColumn<bool>("clockRuns");
-    QTest::newRow("Setup button") << "imgConfig" << false << "frmConfig" << false;
-    QTest::newRow("Setup caption") << "lblConfig" << false << "frmConfig" << false;
-    QTest::newRow("Report button") << "imgReport" << true << "frmReport" << false;
-    QTest::newRow("Report caption") << "lblReport" << true << "frmReport" << false;
-    QTest::newRow("Print Sheets button") << "imgTeacher" << false << "frmPword" << false;
-    QTest::newRow("Print Sheets caption") << "lblTeacher" << false << "frmPword" << false;
-    QTest::newRow("About hot spot") << "lblAbout" << false << "frmAbout" << true;
-    QTest::newRow("F4") << "F4" << false << "frmAbout" << true;
+    auto row = [](const char* name, const char* control, const char* state, bool attemptFirst,
+                  bool noPass, const char* window) {
+        QTest::newRow(name) << QString::fromUtf8(control) << QString::fromUtf8(state)
+                            << attemptFirst << noPass << QString::fromUtf8(window);
+    };
+    row("Setup button, session", "imgConfig", "session", false, false, "frmConfig");
+    row("Setup caption, session", "lblConfig", "session", false, false, "frmConfig");
+    row("Setup, start-up", "imgConfig", "start-up", false, false, "frmConfig");
+    row("Setup, after New", "imgConfig", "after New", false, false, "frmConfig");
+    row("Report button, session", "imgReport", "session", true, false, "frmReport");
+    row("Report caption, session", "lblReport", "session", true, false, "frmReport");
+    row("Report, after New", "imgReport", "after New", true, false, "frmReport");
+    row("nothing to report, session", "imgReport", "session", false, false, "");
+    row("nothing to report, start-up", "imgReport", "start-up", false, false, "");
+    row("Print Sheets button, session", "imgTeacher", "session", false, false, "frmPword");
+    row("Print Sheets caption, session", "lblTeacher", "session", false, false, "frmPword");
+    row("Print Sheets, start-up", "imgTeacher", "start-up", false, false, "frmPword");
+    row("Print Sheets, after New", "imgTeacher", "after New", false, false, "frmPword");
+    row("sheets without password, session", "imgTeacher", "session", false, true, "frmTeacher");
+    row("sheets without password, start-up", "imgTeacher", "start-up", false, true, "frmTeacher");
+    row("About hot spot, session", "lblAbout", "session", false, false, "frmAbout");
+    row("F4, session", "F4", "session", false, false, "frmAbout");
+    row("About, start-up", "lblAbout", "start-up", false, false, "frmAbout");
 }
 
 void TestFrmMain::windowsAndTheClock()
 {
     QFETCH(QString, control);
+    QFETCH(QString, state);
     QFETCH(bool, attemptFirst);
+    QFETCH(bool, noPass);
     QFETCH(QString, window);
-    QFETCH(bool, clockRuns);
-    Drill d;
-    d.click(QStringLiteral("imgAction_0"));
-    if (attemptFirst)
-        d.answerRight();
-    QVERIFY(d.clock()->isActive());
+    Drill d(noPass ? QList<QPair<QString, QString>>{{QStringLiteral("NoPass"), QStringLiteral("1")}}
+                   : QList<QPair<QString, QString>>{});
+    if (state != QLatin1String("start-up")) {
+        d.click(QStringLiteral("imgAction_0"));
+        if (attemptFirst)
+            d.answerRight();
+        d.passSeconds(5);
+        if (state == QLatin1String("after New"))
+            d.click(QStringLiteral("imgNew"));
+    }
+    const bool running = state == QLatin1String("session");
+    QCOMPARE(d.clock()->isActive(), running);
+    const qint32 elapsed = d.window->ElapsedSecs();
+    QCOMPARE(elapsed, running ? 5 : 0);
+    const QString time = d.text(QStringLiteral("lblTime"));
 
-    bool ranDuringWindow = !clockRuns;
+    // About is no pause of the session; every other window is.
+    const bool runsDuring = running && window == QLatin1String("frmAbout");
+    int ranDuring = -1;
     QWidget* owner = nullptr;
     ModalCloser closer([&](QWidget* modal) {
-        ranDuringWindow = d.clock()->isActive();
+        ranDuring = d.clock()->isActive();
         owner = modal->parentWidget();
     });
+    d.tp.messages.onShow = [&](const test::ScriptedMessageBoxes::Shown&) {
+        ranDuring = d.clock()->isActive();
+    };
     if (control == QLatin1String("F4"))
         QTest::keyClick(d.window.get(), Qt::Key_F4);
     else
         d.click(control);
 
-    QCOMPARE(closer.seen.value(0), window);
-    QCOMPARE(ranDuringWindow, clockRuns);
-    QCOMPARE(owner, d.window.get());
-    QVERIFY(d.clock()->isActive());
+    if (window.isEmpty()) {
+        QVERIFY(closer.seen.isEmpty());
+        QCOMPARE(d.tp.messages.shown.size(), 1);
+        QCOMPARE(d.tp.messages.shown.first().text,
+                 QStringLiteral("Nothing to Report for now - solve some math expressions first."));
+    } else {
+        QCOMPARE(closer.seen.value(0), window);
+        QCOMPARE(owner, d.window.get());
+    }
+    QCOMPARE(ranDuring, int(runsDuring));
+
+    // The clock is given back as it was, with the seconds it held.
+    QCOMPARE(d.clock()->isActive(), running);
+    QCOMPARE(d.window->ElapsedSecs(), elapsed);
+    QCOMPARE(d.text(QStringLiteral("lblTime")), time);
+    d.passSeconds(30);
+    QCOMPARE(d.window->ElapsedSecs(), running ? elapsed + 30 : 0);
+    if (!running) {
+        // Time spent outside a session stays out of the next one.
+        d.click(QStringLiteral("imgAction_1"));
+        QCOMPARE(d.text(QStringLiteral("lblTime")), QStringLiteral("00:00"));
+        d.passSeconds(1);
+        QCOMPARE(d.window->ElapsedSecs(), 1);
+        QCOMPARE(d.text(QStringLiteral("lblTime")), QStringLiteral("00:01"));
+    }
     QVERIFY(d.window->isVisible());
 }
 
 void TestFrmMain::reportWithoutAttemptsShowsMessage()
 {
     Drill d;
-    bool clockStood = false;
-    d.tp.messages.onShow = [&](const test::ScriptedMessageBoxes::Shown&) {
-        clockStood = !d.clock()->isActive();
-    };
     ModalCloser closer;
     d.click(QStringLiteral("lblReport"));
     QVERIFY(closer.seen.isEmpty());
@@ -903,8 +954,6 @@ void TestFrmMain::reportWithoutAttemptsShowsMessage()
     QCOMPARE(shown.icon, MessageBoxes::Icon::Information);
     QCOMPARE(shown.buttons, MessageBoxes::Buttons::Ok);
     QVERIFY(shown.title.isEmpty()); // the application's title
-    QVERIFY(clockStood);
-    QVERIFY(d.clock()->isActive());
 }
 
 void TestFrmMain::problemRowStaysInside_data()

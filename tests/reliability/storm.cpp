@@ -298,6 +298,9 @@ void EventStorm::mainStep()
         // Before the first problem of a session there is nothing to judge or solve.
         if (actionsShown && m_window->LogCount() != logCount)
             fail(QStringLiteral("an attempt was logged with no problem on show"));
+        // A window that paused the session gives the clock back.
+        if (m_clockRanBefore && !actionsStillShown && !m_clock->isActive())
+            fail(QStringLiteral("the session clock stands after the step"));
     }
     if (QApplication::activeModalWidget())
         fail(QStringLiteral("a window is still open after the step: ") +
@@ -902,6 +905,12 @@ void EventStorm::checkMain()
     checkRow();
     checkNewProblem();
     checkStore();
+    // Only a session runs the clock, and every session starts at 00:00.
+    if (mainChild<QWidget>(QStringLiteral("imgAction_0"))->isVisible() &&
+        (m_clock->isActive() || m_window->ElapsedSecs() != 0))
+        fail(QStringLiteral("the session clock %1 with %2 seconds before any session")
+                 .arg(m_clock->isActive() ? QStringLiteral("runs") : QStringLiteral("stands"))
+                 .arg(m_window->ElapsedSecs()));
     const QString time = mainChild<QLabel>(QStringLiteral("lblTime"))->text();
     if (time != clockText(m_window->ElapsedSecs()))
         fail(QStringLiteral("the clock shows %1 after %2 seconds")
