@@ -228,10 +228,28 @@ qint16 shiftStateOf(Qt::KeyboardModifiers modifiers)
                   (modifiers & Qt::AltModifier ? 4 : 0));
 }
 
+// The digit a keypad key types with NumLock off, where Qt reports the key's second
+// meaning (End for 1, Up for 8) and no text; 0 for any other key. The same keys on the
+// main block carry no KeypadModifier and stay what they are. Keypad Delete is not mapped:
+// with NumLock on it is the decimal point, which an answer refuses as well.
+qint16 keypadDigitOf(const QKeyEvent& event)
+{
+    // Index = digit.
+    static constexpr Qt::Key kNumLockOff[] = {
+        Qt::Key_Insert, Qt::Key_End,   Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Left,
+        Qt::Key_Clear,  Qt::Key_Right, Qt::Key_Home, Qt::Key_Up,       Qt::Key_PageUp};
+    if (!(event.modifiers() & Qt::KeypadModifier))
+        return 0;
+    const auto* key = std::find(std::begin(kNumLockOff), std::end(kNumLockOff), event.key());
+    return key == std::end(kNumLockOff) ? 0 : qint16('0' + (key - std::begin(kNumLockOff)));
+}
+
 // The character a key press types, as the window's character handler takes it; 0 for a
 // key that types nothing (function keys, Shift, arrows).
 qint16 keyAsciiOf(const QKeyEvent& event)
 {
+    if (const qint16 digit = keypadDigitOf(event))
+        return digit;
     switch (event.key()) {
     case Qt::Key_Backspace:
         return kKeyBackspace;

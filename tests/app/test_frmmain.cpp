@@ -130,6 +130,11 @@ void sendKey(QWidget* to, QEvent::Type type, int key, bool autoRepeat)
     QApplication::sendEvent(to, &event);
 }
 
+// What the keypad sends for 0 to 9 with NumLock off.
+const Qt::Key kKeypadNumLockOff[] = {Qt::Key_Insert, Qt::Key_End,   Qt::Key_Down,  Qt::Key_PageDown,
+                                     Qt::Key_Left,   Qt::Key_Clear, Qt::Key_Right, Qt::Key_Home,
+                                     Qt::Key_Up,     Qt::Key_PageUp};
+
 int keypad(Qt::Key key)
 {
     return (Qt::KeypadModifier | key).toCombined();
@@ -174,6 +179,8 @@ private Q_SLOTS:
     void keysReachTheWindowFromAnyControl();
     void keysWithoutAProblemDoNothing_data();
     void keysWithoutAProblemDoNothing();
+    void keypadWithNumLockOff_data();
+    void keypadWithNumLockOff();
 
     void workedExample();
     void twoWrongTriesThenRight();
@@ -498,24 +505,33 @@ void TestFrmMain::keysReachTheWindowFromAnyControl_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<bool>("numpad");
-    QTest::newRow("window, main keys") << "frmMain" << false;
-    QTest::newRow("window, numpad") << "frmMain" << true;
-    QTest::newRow("label with focus, numpad") << "lblTime" << true;
-    QTest::newRow("button with focus") << "imgNew" << false;
-    QTest::newRow("close mark with focus") << "lblExit" << false;
+    QTest::addColumn<bool>("numLockOff");
+    QTest::newRow("window, main keys") << "frmMain" << false << false;
+    QTest::newRow("window, numpad") << "frmMain" << true << false;
+    QTest::newRow("window, numpad with NumLock off") << "frmMain" << true << true;
+    QTest::newRow("label with focus, numpad") << "lblTime" << true << false;
+    QTest::newRow("label with focus, numpad with NumLock off") << "lblTime" << true << true;
+    QTest::newRow("button with focus") << "imgNew" << false << false;
+    QTest::newRow("close mark with focus") << "lblExit" << false << false;
 }
 
 void TestFrmMain::keysReachTheWindowFromAnyControl()
 {
     QFETCH(QString, target);
     QFETCH(bool, numpad);
+    QFETCH(bool, numLockOff);
     Drill d;
     d.click(QStringLiteral("imgAction_0"));
     QWidget* to = target == QLatin1String("frmMain") ? d.window.get() : d.get(target);
     QVERIFY(to);
     to->setFocus();
     const QString right = QString::number(d.answer());
-    d.type(right, numpad ? Qt::KeypadModifier : Qt::NoModifier, to);
+    if (numLockOff) {
+        for (const QChar digit : right)
+            QTest::keyClick(to, kKeypadNumLockOff[digit.digitValue()], Qt::KeypadModifier);
+    } else {
+        d.type(right, numpad ? Qt::KeypadModifier : Qt::NoModifier, to);
+    }
     QCOMPARE(d.window->TypedAnswer(), right);
     d.type(QStringLiteral("\r"), numpad ? Qt::KeypadModifier : Qt::NoModifier, to);
     QCOMPARE(d.text(QStringLiteral("lblSolved_0")), QStringLiteral("1"));
@@ -598,6 +614,49 @@ void TestFrmMain::keysWithoutAProblemDoNothing()
     d.answerRight();
     QCOMPARE(d.window->LogCount(), logCount + 1);
     QCOMPARE(d.text(QStringLiteral("lblSolved_0")), QStringLiteral("1"));
+}
+
+void TestFrmMain::keypadWithNumLockOff_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("keypad 0: Insert") << keypad(Qt::Key_Insert) << "0";
+    QTest::newRow("keypad 1: End") << keypad(Qt::Key_End) << "1";
+    QTest::newRow("keypad 2: Down") << keypad(Qt::Key_Down) << "2";
+    QTest::newRow("keypad 3: Page Down") << keypad(Qt::Key_PageDown) << "3";
+    QTest::newRow("keypad 4: Left") << keypad(Qt::Key_Left) << "4";
+    QTest::newRow("keypad 5: Clear") << keypad(Qt::Key_Clear) << "5";
+    QTest::newRow("keypad 6: Right") << keypad(Qt::Key_Right) << "6";
+    QTest::newRow("keypad 7: Home") << keypad(Qt::Key_Home) << "7";
+    QTest::newRow("keypad 8: Up") << keypad(Qt::Key_Up) << "8";
+    QTest::newRow("keypad 9: Page Up") << keypad(Qt::Key_PageUp) << "9";
+    // The decimal point key: refused with NumLock on, so refused with it off too.
+    QTest::newRow("keypad Delete") << keypad(Qt::Key_Delete) << "";
+    // The same keys on the main block are no digits.
+    QTest::newRow("Insert") << int(Qt::Key_Insert) << "";
+    QTest::newRow("End") << int(Qt::Key_End) << "";
+    QTest::newRow("Down") << int(Qt::Key_Down) << "";
+    QTest::newRow("Home") << int(Qt::Key_Home) << "";
+    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << "";
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << "";
+}
+
+void TestFrmMain::keypadWithNumLockOff()
+{
+    QFETCH(int, key);
+    QFETCH(QString, typed);
+    Drill d;
+    d.click(QStringLiteral("imgAction_0"));
+    d.press({Qt::Key_1, key});
+    QCOMPARE(d.window->TypedAnswer(), QStringLiteral("1") + typed);
+    QCOMPARE(int(d.window->DigitsTyped()), 1 + typed.size());
+    auto* cell = d.get<Picture>(QStringLiteral("ImgRes_1"));
+    QCOMPARE(cell->isVisible(), !typed.isEmpty());
+    if (!typed.isEmpty()) {
+        QCOMPARE(cell->x(), px(d.window->AnswerX() + kCellWidth));
+        QCOMPARE(cell->picture().cacheKey(),
+                 d.window->imlNums().picture(answerPicture(typed[0].toLatin1())).cacheKey());
+    }
 }
 
 void TestFrmMain::workedExample()
