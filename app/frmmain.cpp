@@ -228,10 +228,28 @@ qint16 shiftStateOf(Qt::KeyboardModifiers modifiers)
                   (modifiers & Qt::AltModifier ? 4 : 0));
 }
 
+// The digit a keypad key types with NumLock off, where Qt reports the key's second
+// meaning (End for 1, Up for 8) and no text; 0 for any other key. The same keys on the
+// main block carry no KeypadModifier and stay what they are. Keypad Delete is not mapped:
+// with NumLock on it is the decimal point, which an answer refuses as well.
+qint16 keypadDigitOf(const QKeyEvent& event)
+{
+    // Index = digit.
+    static constexpr Qt::Key kNumLockOff[] = {
+        Qt::Key_Insert, Qt::Key_End,   Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Left,
+        Qt::Key_Clear,  Qt::Key_Right, Qt::Key_Home, Qt::Key_Up,       Qt::Key_PageUp};
+    if (!(event.modifiers() & Qt::KeypadModifier))
+        return 0;
+    const auto* key = std::find(std::begin(kNumLockOff), std::end(kNumLockOff), event.key());
+    return key == std::end(kNumLockOff) ? 0 : qint16('0' + (key - std::begin(kNumLockOff)));
+}
+
 // The character a key press types, as the window's character handler takes it; 0 for a
 // key that types nothing (function keys, Shift, arrows).
 qint16 keyAsciiOf(const QKeyEvent& event)
 {
+    if (const qint16 digit = keypadDigitOf(event))
+        return digit;
     switch (event.key()) {
     case Qt::Key_Backspace:
         return kKeyBackspace;
@@ -246,6 +264,29 @@ qint16 keyAsciiOf(const QKeyEvent& event)
         return 0;
     return qint16(text[0].unicode());
 }
+
+// Holds the session clock while a window that pauses the session is open, and gives it
+// back as it was: a clock that stood (no session yet, or after New) keeps standing, so no
+// time passes into the next session.
+class ClockHold
+{
+public:
+    explicit ClockHold(QTimer* timer) : m_timer(timer), m_wasRunning(timer->isActive())
+    {
+        m_timer->stop();
+    }
+    ~ClockHold()
+    {
+        if (m_wasRunning)
+            m_timer->start();
+    }
+    ClockHold(const ClockHold&) = delete;
+    ClockHold& operator=(const ClockHold&) = delete;
+
+private:
+    QTimer* m_timer;
+    bool m_wasRunning;
+};
 
 void incrementCaption(QLabel* label)
 {
@@ -549,8 +590,7 @@ void frmMain::CreateExpr()
     imgEqual->show();
     m_NextX = row.answerX;
     m_AnswerX = m_NextX;
-    // A new problem starts with an empty answer: digits typed before it (ahead of the
-    // first operation, or after New) would otherwise be judged with the next ones.
+    // A new problem starts with an empty answer, whatever the last one left behind.
     m_DigitsTyped = 0;
     m_TypedAnswer.clear();
 
@@ -568,6 +608,12 @@ void frmMain::CreateExpr()
 
 void frmMain::Form_KeyPress(qint16& KeyAscii)
 {
+    // With no problem there is nothing to answer: Enter would judge the numbers of no
+    // problem (0 + 0 at start-up) and count the verdict, and digits have no place to go.
+    if (!problemOnShow()) {
+        KeyAscii = 0;
+        return;
+    }
     lblTell->setText(QString());
     if (KeyAscii >= '0' && KeyAscii <= '9') {
         if (m_DigitsTyped == kMaxAnswerDigits) {
@@ -658,6 +704,10 @@ void frmMain::ShowScore()
 
 void frmMain::imgSolve_Click()
 {
+    // F2 arrives here whether or not the button shows; with no problem there is nothing
+    // to solve, and drawing the next problem would start a session with no operation.
+    if (!problemOnShow())
+        return;
     m_CorrectAnswer = correctAnswer(m_CurOper, m_LeftNum, m_RightNum);
     incrementCaption(lblSolved[2]);
     lblTell->setText(
@@ -760,17 +810,14 @@ void frmMain::tmrUpdate_Timer()
 
 void frmMain::imgConfig_Click()
 {
-    tmrUpdate->stop();
-    {
-        frmConfig window(m_shared, m_platform, this);
-        window.exec();
-    }
-    tmrUpdate->start();
+    const ClockHold hold(tmrUpdate);
+    frmConfig window(m_shared, m_platform, this);
+    window.exec();
 }
 
 void frmMain::imgReport_Click()
 {
-    tmrUpdate->stop();
+    const ClockHold hold(tmrUpdate);
     if (!m_shared.ProblemLog) {
         m_platform.messages.show(
             this, QStringLiteral("Nothing to Report for now - solve some math expressions first."),
@@ -779,14 +826,12 @@ void frmMain::imgReport_Click()
         frmReport window(m_shared, m_platform, this);
         window.exec();
     }
-    tmrUpdate->start();
 }
 
 void frmMain::imgTeacher_Click()
 {
-    tmrUpdate->stop();
+    const ClockHold hold(tmrUpdate);
     openPracticeSheets(m_shared, m_platform, this);
-    tmrUpdate->start();
 }
 
 void frmMain::lblAbout_Click()
@@ -930,9 +975,14 @@ void frmMain::setTellColour(const QColor& colour)
     lblTell->setPalette(palette);
 }
 
+bool frmMain::problemOnShow() const
+{
+    return imgEqual->isVisibleTo(this);
+}
+
 void frmMain::updateSpokenLines()
 {
-    const bool problemShown = imgEqual->isVisibleTo(this);
+    const bool problemShown = problemOnShow();
     if (problemShown) {
         const QString sign = ImageList::spokenName(qint16(kPicturePlus + m_CurOper));
         problemLine->setSpokenText(QString::number(m_LeftNum) + QLatin1Char(' ') + sign +
@@ -951,7 +1001,7 @@ void frmMain::updateSpokenLines()
     answerLine->setSpokenText(m_TypedAnswer);
     answerLine->setGeometry(px(m_AnswerX), px(kRowTop), px(kMaxAnswerDigits * kCellWidth),
                             px(kCellHeight));
-    answerLine->setVisible(problemShown || m_DigitsTyped > 0);
+    answerLine->setVisible(problemShown);
 }
 
 } // namespace quizzle

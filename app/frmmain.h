@@ -11,7 +11,8 @@
 //
 // A key press on its way to a verdict: whichever control has the focus, the key event
 // ends up in keyEvent() (the window's own key handlers, and a filter on every child).
-// A press becomes a character code for Form_KeyPress: a digit is appended to
+// A press becomes a character code for Form_KeyPress (a keypad key with NumLock off
+// becomes its digit); with no problem on show it does nothing. A digit is appended to
 // TypedAnswer and drawn as a red picture at NextX; Backspace takes the last one back;
 // Enter calls Evaluate, which works the result out with correctAnswer(), writes the log
 // element, shows the verdict, counts, and after a right answer calls CreateExpr for the
@@ -124,6 +125,8 @@ private:
     void ShowScore();
     // Brings a new state to the screen and takes the keyboard back for the next answer.
     void Refresh();
+    // Between start-up or New and the first problem of a session there is none.
+    bool problemOnShow() const;
     void appendLogElement(const QString& text);
     void clearAnswerPictures();
     void updateSpokenLines();

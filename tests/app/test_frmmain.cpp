@@ -16,9 +16,11 @@
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+#include <QTimerEvent>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace quizzle;
 
@@ -76,6 +78,22 @@ public:
     }
     void answerRight() { type(QString::number(answer()) + QLatin1Char('\r')); }
     void answerWrong() { type(QString::number(answer() + 1) + QLatin1Char('\r')); }
+    // Keys written as combinations, keypad keys with their KeypadModifier.
+    void press(const QList<int>& keys)
+    {
+        for (const int combined : keys) {
+            const QKeyCombination key = QKeyCombination::fromCombined(combined);
+            QTest::keyClick(window.get(), key.key(), key.keyboardModifiers());
+        }
+    }
+    // Seconds passing on the wall: the session clock counts them only while it runs.
+    void passSeconds(int seconds)
+    {
+        for (int i = 0; i < seconds && clock()->isActive(); ++i) {
+            QTimerEvent tick(clock()->timerId());
+            QApplication::sendEvent(clock(), &tick);
+        }
+    }
 
     test::TestPlatform tp;
     Module1 shared;
@@ -110,6 +128,16 @@ void sendKey(QWidget* to, QEvent::Type type, int key, bool autoRepeat)
 {
     QKeyEvent event(type, key, Qt::NoModifier, QString(), autoRepeat);
     QApplication::sendEvent(to, &event);
+}
+
+// What the keypad sends for 0 to 9 with NumLock off.
+const Qt::Key kKeypadNumLockOff[] = {Qt::Key_Insert, Qt::Key_End,   Qt::Key_Down,  Qt::Key_PageDown,
+                                     Qt::Key_Left,   Qt::Key_Clear, Qt::Key_Right, Qt::Key_Home,
+                                     Qt::Key_Up,     Qt::Key_PageUp};
+
+int keypad(Qt::Key key)
+{
+    return (Qt::KeypadModifier | key).toCombined();
 }
 
 QAccessibleInterface* accessible(QObject* object)
@@ -149,6 +177,10 @@ private Q_SLOTS:
     void wrongFullAnswerThenNewOneAtOnce();
     void keysReachTheWindowFromAnyControl_data();
     void keysReachTheWindowFromAnyControl();
+    void keysWithoutAProblemDoNothing_data();
+    void keysWithoutAProblemDoNothing();
+    void keypadWithNumLockOff_data();
+    void keypadWithNumLockOff();
 
     void workedExample();
     void twoWrongTriesThenRight();
@@ -473,28 +505,158 @@ void TestFrmMain::keysReachTheWindowFromAnyControl_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<bool>("numpad");
-    QTest::newRow("window, main keys") << "frmMain" << false;
-    QTest::newRow("window, numpad") << "frmMain" << true;
-    QTest::newRow("label with focus, numpad") << "lblTime" << true;
-    QTest::newRow("button with focus") << "imgNew" << false;
-    QTest::newRow("close mark with focus") << "lblExit" << false;
+    QTest::addColumn<bool>("numLockOff");
+    QTest::newRow("window, main keys") << "frmMain" << false << false;
+    QTest::newRow("window, numpad") << "frmMain" << true << false;
+    QTest::newRow("window, numpad with NumLock off") << "frmMain" << true << true;
+    QTest::newRow("label with focus, numpad") << "lblTime" << true << false;
+    QTest::newRow("label with focus, numpad with NumLock off") << "lblTime" << true << true;
+    QTest::newRow("button with focus") << "imgNew" << false << false;
+    QTest::newRow("close mark with focus") << "lblExit" << false << false;
 }
 
 void TestFrmMain::keysReachTheWindowFromAnyControl()
 {
     QFETCH(QString, target);
     QFETCH(bool, numpad);
+    QFETCH(bool, numLockOff);
     Drill d;
     d.click(QStringLiteral("imgAction_0"));
     QWidget* to = target == QLatin1String("frmMain") ? d.window.get() : d.get(target);
     QVERIFY(to);
     to->setFocus();
     const QString right = QString::number(d.answer());
-    d.type(right, numpad ? Qt::KeypadModifier : Qt::NoModifier, to);
+    if (numLockOff) {
+        for (const QChar digit : right)
+            QTest::keyClick(to, kKeypadNumLockOff[digit.digitValue()], Qt::KeypadModifier);
+    } else {
+        d.type(right, numpad ? Qt::KeypadModifier : Qt::NoModifier, to);
+    }
     QCOMPARE(d.window->TypedAnswer(), right);
     d.type(QStringLiteral("\r"), numpad ? Qt::KeypadModifier : Qt::NoModifier, to);
     QCOMPARE(d.text(QStringLiteral("lblSolved_0")), QStringLiteral("1"));
     QVERIFY(d.window->isVisible());
+}
+
+void TestFrmMain::keysWithoutAProblemDoNothing_data()
+{
+    QTest::addColumn<bool>("afterNew");
+    QTest::addColumn<QList<int>>("keys");
+    const QList<QPair<const char*, QList<int>>> keys{
+        {"digits", {Qt::Key_1, Qt::Key_2, Qt::Key_3}},
+        {"five digits", {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5}},
+        {"digits and Enter", {Qt::Key_4, Qt::Key_2, Qt::Key_Return}},
+        {"Enter", {Qt::Key_Return}},
+        {"keypad Enter", {keypad(Qt::Key_Enter)}},
+        {"Backspace", {Qt::Key_Backspace}},
+        {"digit, Backspace, Enter", {Qt::Key_7, Qt::Key_Backspace, Qt::Key_Return}},
+        {"F2", {Qt::Key_F2}},
+        {"digit and F2", {Qt::Key_9, Qt::Key_F2}},
+        {"keypad with NumLock off and Enter",
+         {keypad(Qt::Key_End), keypad(Qt::Key_Down), keypad(Qt::Key_Enter)}},
+    };
+    for (const bool afterNew : {false, true}) {
+        for (const auto& [name, row] : keys) {
+            QTest::addRow("%s: %s", afterNew ? "after New" : "start-up", name) << afterNew << row;
+        }
+    }
+}
+
+void TestFrmMain::keysWithoutAProblemDoNothing()
+{
+    QFETCH(bool, afterNew);
+    QFETCH(QList<int>, keys);
+    Drill d;
+    if (afterNew) {
+        d.click(QStringLiteral("imgAction_0"));
+        d.answerRight();
+        d.answerWrong();
+        d.passSeconds(7);
+        d.click(QStringLiteral("imgNew"));
+    }
+    const std::optional<QStringList> log = d.shared.ProblemLog;
+    const qint32 logCount = d.window->LogCount();
+    const Module1 before = d.shared;
+
+    d.press(keys);
+
+    QVERIFY(d.shared.ProblemLog == log);
+    QCOMPARE(d.window->LogCount(), logCount);
+    QCOMPARE(d.shared.ProbCount, 0);
+    QCOMPARE(d.shared.RightCount, 0);
+    QCOMPARE(d.shared.WrongCount, 0);
+    QCOMPARE(d.shared.RptRightCount, before.RptRightCount);
+    QCOMPARE(d.shared.RptWrongCount, before.RptWrongCount);
+    QCOMPARE(d.shared.RptProbCount, before.RptProbCount);
+    QCOMPARE(d.shared.SkillText, before.SkillText);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(d.text(QStringLiteral("lblSolved_%1").arg(i)), QStringLiteral("0"));
+    QCOMPARE(d.text(QStringLiteral("lblTotDone")), QStringLiteral("0"));
+    QCOMPARE(d.text(QStringLiteral("lblScore")), QStringLiteral("0 %"));
+    QVERIFY(d.text(QStringLiteral("lblTell")).isEmpty());
+    QVERIFY(d.text(QStringLiteral("lblInfo")).isEmpty());
+    QVERIFY(d.window->TypedAnswer().isEmpty());
+    QCOMPARE(d.window->DigitsTyped(), 0);
+    for (const QString& name : rowPictureNames())
+        QVERIFY2(!d.get(name)->isVisible(), qPrintable(name));
+    QVERIFY(!d.get(QStringLiteral("imgSolve"))->isVisible());
+    QVERIFY(!d.get(QStringLiteral("picBar"))->isVisible());
+    QVERIFY(d.get(QStringLiteral("imgAction_0"))->isVisible());
+    QVERIFY(!d.clock()->isActive());
+    QCOMPARE(d.window->ElapsedSecs(), 0);
+    QCOMPARE(d.text(QStringLiteral("lblTime")), QStringLiteral("00:00"));
+
+    // The session that follows starts from nothing.
+    d.click(QStringLiteral("imgAction_2"));
+    QCOMPARE(d.text(QStringLiteral("lblTotDone")), QStringLiteral("1"));
+    QVERIFY(d.window->TypedAnswer().isEmpty());
+    QCOMPARE(d.text(QStringLiteral("lblTime")), QStringLiteral("00:00"));
+    d.answerRight();
+    QCOMPARE(d.window->LogCount(), logCount + 1);
+    QCOMPARE(d.text(QStringLiteral("lblSolved_0")), QStringLiteral("1"));
+}
+
+void TestFrmMain::keypadWithNumLockOff_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("keypad 0: Insert") << keypad(Qt::Key_Insert) << "0";
+    QTest::newRow("keypad 1: End") << keypad(Qt::Key_End) << "1";
+    QTest::newRow("keypad 2: Down") << keypad(Qt::Key_Down) << "2";
+    QTest::newRow("keypad 3: Page Down") << keypad(Qt::Key_PageDown) << "3";
+    QTest::newRow("keypad 4: Left") << keypad(Qt::Key_Left) << "4";
+    QTest::newRow("keypad 5: Clear") << keypad(Qt::Key_Clear) << "5";
+    QTest::newRow("keypad 6: Right") << keypad(Qt::Key_Right) << "6";
+    QTest::newRow("keypad 7: Home") << keypad(Qt::Key_Home) << "7";
+    QTest::newRow("keypad 8: Up") << keypad(Qt::Key_Up) << "8";
+    QTest::newRow("keypad 9: Page Up") << keypad(Qt::Key_PageUp) << "9";
+    // The decimal point key: refused with NumLock on, so refused with it off too.
+    QTest::newRow("keypad Delete") << keypad(Qt::Key_Delete) << "";
+    // The same keys on the main block are no digits.
+    QTest::newRow("Insert") << int(Qt::Key_Insert) << "";
+    QTest::newRow("End") << int(Qt::Key_End) << "";
+    QTest::newRow("Down") << int(Qt::Key_Down) << "";
+    QTest::newRow("Home") << int(Qt::Key_Home) << "";
+    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << "";
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << "";
+}
+
+void TestFrmMain::keypadWithNumLockOff()
+{
+    QFETCH(int, key);
+    QFETCH(QString, typed);
+    Drill d;
+    d.click(QStringLiteral("imgAction_0"));
+    d.press({Qt::Key_1, key});
+    QCOMPARE(d.window->TypedAnswer(), QStringLiteral("1") + typed);
+    QCOMPARE(int(d.window->DigitsTyped()), 1 + typed.size());
+    auto* cell = d.get<Picture>(QStringLiteral("ImgRes_1"));
+    QCOMPARE(cell->isVisible(), !typed.isEmpty());
+    if (!typed.isEmpty()) {
+        QCOMPARE(cell->x(), px(d.window->AnswerX() + kCellWidth));
+        QCOMPARE(cell->picture().cacheKey(),
+                 d.window->imlNums().picture(answerPicture(typed[0].toLatin1())).cacheKey());
+    }
 }
 
 void TestFrmMain::workedExample()
@@ -740,56 +902,107 @@ void TestFrmMain::escapeThatClosedAboutLeavesTheWindowOpen()
 void TestFrmMain::windowsAndTheClock_data()
 {
     QTest::addColumn<QString>("control");
+    // "start-up", "session" (five seconds in) or "after New"
+    QTest::addColumn<QString>("state");
     QTest::addColumn<bool>("attemptFirst");
+    QTest::addColumn<bool>("noPass");
+    // The window that opens; empty for the "Nothing to Report" box.
     QTest::addColumn<QString>("window");
-    QTest::addColumn<bool>("clockRuns");
-    QTest::newRow("Setup button") << "imgConfig" << false << "frmConfig" << false;
-    QTest::newRow("Setup caption") << "lblConfig" << false << "frmConfig" << false;
-    QTest::newRow("Report button") << "imgReport" << true << "frmReport" << false;
-    QTest::newRow("Report caption") << "lblReport" << true << "frmReport" << false;
-    QTest::newRow("Print Sheets button") << "imgTeacher" << false << "frmPword" << false;
-    QTest::newRow("Print Sheets caption") << "lblTeacher" << false << "frmPword" << false;
-    QTest::newRow("About hot spot") << "lblAbout" << false << "frmAbout" << true;
-    QTest::newRow("F4") << "F4" << false << "frmAbout" << true;
+    auto row = [](const char* name, const char* control, const char* state, bool attemptFirst,
+                  bool noPass, const char* window) {
+        QTest::newRow(name) << QString::fromUtf8(control) << QString::fromUtf8(state)
+                            << attemptFirst << noPass << QString::fromUtf8(window);
+    };
+    row("Setup button, session", "imgConfig", "session", false, false, "frmConfig");
+    row("Setup caption, session", "lblConfig", "session", false, false, "frmConfig");
+    row("Setup, start-up", "imgConfig", "start-up", false, false, "frmConfig");
+    row("Setup, after New", "imgConfig", "after New", false, false, "frmConfig");
+    row("Report button, session", "imgReport", "session", true, false, "frmReport");
+    row("Report caption, session", "lblReport", "session", true, false, "frmReport");
+    row("Report, after New", "imgReport", "after New", true, false, "frmReport");
+    row("nothing to report, session", "imgReport", "session", false, false, "");
+    row("nothing to report, start-up", "imgReport", "start-up", false, false, "");
+    row("Print Sheets button, session", "imgTeacher", "session", false, false, "frmPword");
+    row("Print Sheets caption, session", "lblTeacher", "session", false, false, "frmPword");
+    row("Print Sheets, start-up", "imgTeacher", "start-up", false, false, "frmPword");
+    row("Print Sheets, after New", "imgTeacher", "after New", false, false, "frmPword");
+    row("sheets without password, session", "imgTeacher", "session", false, true, "frmTeacher");
+    row("sheets without password, start-up", "imgTeacher", "start-up", false, true, "frmTeacher");
+    row("About hot spot, session", "lblAbout", "session", false, false, "frmAbout");
+    row("F4, session", "F4", "session", false, false, "frmAbout");
+    row("About, start-up", "lblAbout", "start-up", false, false, "frmAbout");
 }
 
 void TestFrmMain::windowsAndTheClock()
 {
     QFETCH(QString, control);
+    QFETCH(QString, state);
     QFETCH(bool, attemptFirst);
+    QFETCH(bool, noPass);
     QFETCH(QString, window);
-    QFETCH(bool, clockRuns);
-    Drill d;
-    d.click(QStringLiteral("imgAction_0"));
-    if (attemptFirst)
-        d.answerRight();
-    QVERIFY(d.clock()->isActive());
+    Drill d(noPass ? QList<QPair<QString, QString>>{{QStringLiteral("NoPass"), QStringLiteral("1")}}
+                   : QList<QPair<QString, QString>>{});
+    if (state != QLatin1String("start-up")) {
+        d.click(QStringLiteral("imgAction_0"));
+        if (attemptFirst)
+            d.answerRight();
+        d.passSeconds(5);
+        if (state == QLatin1String("after New"))
+            d.click(QStringLiteral("imgNew"));
+    }
+    const bool running = state == QLatin1String("session");
+    QCOMPARE(d.clock()->isActive(), running);
+    const qint32 elapsed = d.window->ElapsedSecs();
+    QCOMPARE(elapsed, running ? 5 : 0);
+    const QString time = d.text(QStringLiteral("lblTime"));
 
-    bool ranDuringWindow = !clockRuns;
+    // About is no pause of the session; every other window is.
+    const bool runsDuring = running && window == QLatin1String("frmAbout");
+    int ranDuring = -1;
     QWidget* owner = nullptr;
     ModalCloser closer([&](QWidget* modal) {
-        ranDuringWindow = d.clock()->isActive();
+        ranDuring = d.clock()->isActive();
         owner = modal->parentWidget();
     });
+    d.tp.messages.onShow = [&](const test::ScriptedMessageBoxes::Shown&) {
+        ranDuring = d.clock()->isActive();
+    };
     if (control == QLatin1String("F4"))
         QTest::keyClick(d.window.get(), Qt::Key_F4);
     else
         d.click(control);
 
-    QCOMPARE(closer.seen.value(0), window);
-    QCOMPARE(ranDuringWindow, clockRuns);
-    QCOMPARE(owner, d.window.get());
-    QVERIFY(d.clock()->isActive());
+    if (window.isEmpty()) {
+        QVERIFY(closer.seen.isEmpty());
+        QCOMPARE(d.tp.messages.shown.size(), 1);
+        QCOMPARE(d.tp.messages.shown.first().text,
+                 QStringLiteral("Nothing to Report for now - solve some math expressions first."));
+    } else {
+        QCOMPARE(closer.seen.value(0), window);
+        QCOMPARE(owner, d.window.get());
+    }
+    QCOMPARE(ranDuring, int(runsDuring));
+
+    // The clock is given back as it was, with the seconds it held.
+    QCOMPARE(d.clock()->isActive(), running);
+    QCOMPARE(d.window->ElapsedSecs(), elapsed);
+    QCOMPARE(d.text(QStringLiteral("lblTime")), time);
+    d.passSeconds(30);
+    QCOMPARE(d.window->ElapsedSecs(), running ? elapsed + 30 : 0);
+    if (!running) {
+        // Time spent outside a session stays out of the next one.
+        d.click(QStringLiteral("imgAction_1"));
+        QCOMPARE(d.text(QStringLiteral("lblTime")), QStringLiteral("00:00"));
+        d.passSeconds(1);
+        QCOMPARE(d.window->ElapsedSecs(), 1);
+        QCOMPARE(d.text(QStringLiteral("lblTime")), QStringLiteral("00:01"));
+    }
     QVERIFY(d.window->isVisible());
 }
 
 void TestFrmMain::reportWithoutAttemptsShowsMessage()
 {
     Drill d;
-    bool clockStood = false;
-    d.tp.messages.onShow = [&](const test::ScriptedMessageBoxes::Shown&) {
-        clockStood = !d.clock()->isActive();
-    };
     ModalCloser closer;
     d.click(QStringLiteral("lblReport"));
     QVERIFY(closer.seen.isEmpty());
@@ -800,8 +1013,6 @@ void TestFrmMain::reportWithoutAttemptsShowsMessage()
     QCOMPARE(shown.icon, MessageBoxes::Icon::Information);
     QCOMPARE(shown.buttons, MessageBoxes::Buttons::Ok);
     QVERIFY(shown.title.isEmpty()); // the application's title
-    QVERIFY(clockStood);
-    QVERIFY(d.clock()->isActive());
 }
 
 void TestFrmMain::problemRowStaysInside_data()
@@ -853,10 +1064,10 @@ void TestFrmMain::problemRowStaysInside()
                 QVERIFY2(inside.contains(cell->geometry()), qPrintable(name));
         }
     };
-    // Digits typed before any problem start at the window's left edge.
-    d.type(QStringLiteral("1234"));
-    check();
-    d.type(QStringLiteral("\r"));
+    // Keys typed before any problem draw nothing, whatever the ranges.
+    d.type(QStringLiteral("1234\r"));
+    for (const QString& name : rowPictureNames())
+        QVERIFY2(!d.get(name)->isVisible(), qPrintable(name));
     d.click(QStringLiteral("imgAction_%1").arg(operation));
     for (int i = 0; i < 20; ++i) {
         d.type(QStringLiteral("8888"));

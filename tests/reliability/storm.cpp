@@ -275,6 +275,9 @@ void EventStorm::mainStep()
     int pick = below(total);
 
     const bool actionsShown = mainChild<QWidget>(QStringLiteral("imgAction_0"))->isVisible();
+    // A restart starts a new window with an empty log and a stopped clock.
+    const qint64 restarts = m_stats.restarts;
+    const qint32 logCount = m_window->LogCount();
     m_clockRanBefore = m_clock->isActive();
     m_inMainAction = true;
     armPump();
@@ -288,8 +291,17 @@ void EventStorm::mainStep()
     m_inMainAction = false;
     if (failed() || !m_window)
         return;
-    if (actionsShown && !mainChild<QWidget>(QStringLiteral("imgAction_0"))->isVisible())
+    const bool actionsStillShown = mainChild<QWidget>(QStringLiteral("imgAction_0"))->isVisible();
+    if (actionsShown && !actionsStillShown)
         ++m_sessionBegun;
+    if (m_stats.restarts == restarts) {
+        // Before the first problem of a session there is nothing to judge or solve.
+        if (actionsShown && m_window->LogCount() != logCount)
+            fail(QStringLiteral("an attempt was logged with no problem on show"));
+        // A window that paused the session gives the clock back.
+        if (m_clockRanBefore && !actionsStillShown && !m_clock->isActive())
+            fail(QStringLiteral("the session clock stands after the step"));
+    }
     if (QApplication::activeModalWidget())
         fail(QStringLiteral("a window is still open after the step: ") +
              QApplication::activeModalWidget()->objectName());
@@ -893,6 +905,12 @@ void EventStorm::checkMain()
     checkRow();
     checkNewProblem();
     checkStore();
+    // Only a session runs the clock, and every session starts at 00:00.
+    if (mainChild<QWidget>(QStringLiteral("imgAction_0"))->isVisible() &&
+        (m_clock->isActive() || m_window->ElapsedSecs() != 0))
+        fail(QStringLiteral("the session clock %1 with %2 seconds before any session")
+                 .arg(m_clock->isActive() ? QStringLiteral("runs") : QStringLiteral("stands"))
+                 .arg(m_window->ElapsedSecs()));
     const QString time = mainChild<QLabel>(QStringLiteral("lblTime"))->text();
     if (time != clockText(m_window->ElapsedSecs()))
         fail(QStringLiteral("the clock shows %1 after %2 seconds")
