@@ -1,13 +1,13 @@
-#include "app/frmmain.h"
-#include "app/module1.h"
-#include "platform/appversion.h"
+#include "core/random.h"
+#include "core/runstate.h"
+#include "platform/buildinfo.h"
+#include "platform/buildversion.h"
 #include "platform/fonts.h"
-#include "platform/pictures.h"
-#include "platform/qtmessages.h"
+#include "platform/qsettingsstore.h"
+#include "platform/qtmessageboxes.h"
 #include "platform/qtprinter.h"
-#include "platform/random.h"
-#include "platform/settings.h"
-#include "platform/version.h"
+#include "windows/mainwindow.h"
+#include "windows/pictures.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -54,8 +54,8 @@ int main(int argc, char** argv)
     quizzle::QtMessageBoxes messages;
     const quizzle::Platform platform{settings, random, clock, printers, messages, version};
 
-    quizzle::Module1 shared;
-    quizzle::frmMain window(shared, platform);
+    quizzle::RunState shared;
+    quizzle::MainWindow window(shared, platform);
     IconAfterFirstFrame icon;
     window.installEventFilter(&icon);
     window.show();

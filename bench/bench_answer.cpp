@@ -1,13 +1,14 @@
 // One judged answer on the real main window, offscreen: the right answer's digit keys and
-// Enter go through the window's key handling, Evaluate judges, CreateExpr draws and lays
+// Enter go through the window's key handling, judgeAnswer judges, showNextProblem draws and lays
 // out the next problem. "judge and lay out" stops there; "... and repaint" also lets the
 // event loop paint what changed into the window's backing store, as the screen would get
 // it. Target: judge and lay out under 0.2 ms; with the repaint far below a 60 Hz frame.
-#include "app/frmmain.h"
+#include "core/scoring.h"
 #include "platform/fonts.h"
-#include "session/scoring.h"
 #include "support/testplatform.h"
+#include "windows/mainwindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -28,7 +29,7 @@ void BenchAnswer::judgedAnswer_data()
     QTest::addColumn<int>("operation");
     QTest::addColumn<bool>("repaint");
     static const char* const kNames[] = {"addition", "subtraction", "multiplication", "division"};
-    for (int oper = Addition; oper <= Division; ++oper) {
+    for (int oper = 0; oper < kOperationCount; ++oper) {
         QTest::addRow("%s: judge and lay out", kNames[oper]) << oper << false;
         QTest::addRow("%s: judge, lay out and repaint", kNames[oper]) << oper << true;
     }
@@ -40,11 +41,11 @@ void BenchAnswer::judgedAnswer()
     QFETCH(bool, repaint);
 
     test::TestPlatform tp;
-    Module1 shared;
-    frmMain window(shared, tp.platform());
+    RunState shared;
+    MainWindow window(shared, tp.platform());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.imgAction_Click(qint16(operation));
+    window.findChild<QAbstractButton*>(QStringLiteral("imgAction_%1").arg(operation))->click();
     QCoreApplication::processEvents();
 
     // The random source reseeds from the clock on every draw; moving the clock on gives
@@ -53,7 +54,8 @@ void BenchAnswer::judgedAnswer()
     QBENCHMARK
     {
         tp.clock.set(seconds += 1.5);
-        const qint32 answer = correctAnswer(window.CurOper(), window.LeftNum(), window.RightNum());
+        const int answer = correctAnswer(*window.session().operation(), window.session().left(),
+                                         window.session().right());
         for (const QChar digit : QString::number(answer))
             QTest::keyClick(&window, char(digit.unicode()));
         QTest::keyClick(&window, Qt::Key_Return);

@@ -1,8 +1,8 @@
 // One problem of each operation per iteration, for ranges that fit and ranges that make
 // the division rule fall back. Target: well under a millisecond per problem.
-#include "app/module1.h"
-#include "platform/random.h"
-#include "session/generator.h"
+#include "core/generator.h"
+#include "core/random.h"
+#include "core/runstate.h"
 
 #include <QTest>
 
@@ -42,33 +42,36 @@ void BenchGenerator::oneProblemPerOperation()
     QFETCH(int, high);
     QFETCH(int, divLow);
     QFETCH(int, divHigh);
-    Module1 m;
-    m.AddLow = m.MinusLow = m.MultiLow = m.DivLow = qint16(low);
-    m.AddHigh = m.MinusHigh = m.MultiHigh = m.DivHigh = qint16(high);
+    RunState m;
+    m.ranges[Operation::Addition].low = m.ranges[Operation::Subtraction].low =
+        m.ranges[Operation::Multiplication].low = m.ranges[Operation::Division].low = int(low);
+    m.ranges[Operation::Addition].high = m.ranges[Operation::Subtraction].high =
+        m.ranges[Operation::Multiplication].high = m.ranges[Operation::Division].high = int(high);
     MixingRandom random(1);
     FixedClock clock(43200);
     // The smallest and largest left operand of each operation over every iteration.
-    std::array<qint32, 4> lowest;
-    std::array<qint32, 4> highest;
-    lowest.fill(std::numeric_limits<qint32>::max());
-    highest.fill(std::numeric_limits<qint32>::min());
+    std::array<int, 4> lowest;
+    std::array<int, 4> highest;
+    lowest.fill(std::numeric_limits<int>::max());
+    highest.fill(std::numeric_limits<int>::min());
     QBENCHMARK
     {
-        for (qint16 oper = Addition; oper <= Division; ++oper) {
-            const qint32 left = drawProblem(oper, m, random, clock)->left;
-            lowest[oper] = std::min(lowest[oper], left);
-            highest[oper] = std::max(highest[oper], left);
+        for (const Operation op : kOperations) {
+            const int left = drawProblem(op, m.ranges, random, clock).left;
+            lowest[indexOf(op)] = std::min(lowest[indexOf(op)], left);
+            highest[indexOf(op)] = std::max(highest[indexOf(op)], left);
         }
         clock.set(clock.secondsSinceMidnight() + 0.001);
     }
-    for (qint16 oper = Addition; oper < Multiplication; ++oper) {
-        QCOMPARE_GE(lowest[oper], low);
-        QCOMPARE_LE(highest[oper], high);
+    for (const Operation op : {Operation::Addition, Operation::Subtraction}) {
+        QCOMPARE_GE(lowest[indexOf(op)], low);
+        QCOMPARE_LE(highest[indexOf(op)], high);
     }
     // Multiplication keeps its products to four digits, whatever the row's range.
-    QCOMPARE_LE(highest[Multiplication], *highestMultiplicationBound(0));
-    QCOMPARE_GE(lowest[Division], divLow);
-    QCOMPARE_LE(highest[Division], divHigh);
+    const int multiplication = indexOf(Operation::Multiplication);
+    QCOMPARE_LE(highest[multiplication], *highestMultiplicationBound(0));
+    QCOMPARE_GE(lowest[indexOf(Operation::Division)], divLow);
+    QCOMPARE_LE(highest[indexOf(Operation::Division)], divHigh);
 }
 
 QTEST_GUILESS_MAIN(BenchGenerator)

@@ -1,7 +1,7 @@
 // One check of a typed password against the record in force, as the password window makes
 // on every keystroke. Target: at most a few tens of milliseconds, so typing never lags.
-#include "platform/settings.h"
-#include "sheets/password.h"
+#include "core/password.h"
+#include "platform/qsettingsstore.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,8 +1,8 @@
 // Composing the progress report of a long run. Target: a run of 10 000 attempts composes
 // in well under 50 ms; the time grows in step with the log.
-#include "app/module1.h"
-#include "report/reporttext.h"
-#include "session/scoring.h"
+#include "core/reporttext.h"
+#include "core/runstate.h"
+#include "core/scoring.h"
 
 #include <QTest>
 
@@ -27,14 +27,14 @@ void BenchReport::compose_data()
 void BenchReport::compose()
 {
     QFETCH(int, attempts);
-    Module1 m;
-    m.ProblemLog = QStringList{QString()};
+    RunState m;
+    m.log.reserve(attempts);
     for (int i = 1; i <= attempts; ++i)
-        m.ProblemLog->append(logProblemText(i % 999, Multiplication, i % 12, QString::number(i)) +
-                             (i % 3 ? kOutcomeCorrect : kOutcomeWrong) + logEnding(i));
-    m.RptProbCount = m.RptRightCount = 20000;
-    m.RptWrongCount = 12000;
-    m.SkillText = QStringLiteral("42.5");
+        m.log.append({i % 999, Operation::Multiplication, i % 12, QString::number(i),
+                      i % 3 ? Outcome::Correct : Outcome::Wrong});
+    m.report.problems = m.report.right = 20000;
+    m.report.wrong = 12000;
+    m.skillText = QStringLiteral("42.5");
     qsizetype size = 0;
     QBENCHMARK
     {

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "platform/twips.h"
+#include "windows/twips.h"
 
 int main(int argc, char** argv)
 {

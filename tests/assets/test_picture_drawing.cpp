@@ -1,7 +1,7 @@
 // How the program's pictures reach the screen: drawn as their SVG draws, whether from a
 // kept pixmap (small pictures) or straight from the SVG (window backgrounds), at the
 // aspect ratio of the artwork, loaded once per name.
-#include "platform/pictures.h"
+#include "windows/pictures.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "platform/pictures.h"
+#include "windows/pictures.h"
 
 #include <QGuiApplication>
 #include <QImage>

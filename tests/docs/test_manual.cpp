@@ -1,6 +1,7 @@
-#include "app/module1.h"
-#include "platform/settings.h"
-#include "sheets/password.h"
+#include "core/password.h"
+#include "core/runstate.h"
+#include "core/storedsettings.h"
+#include "platform/qsettingsstore.h"
 
 #include <QDir>
 #include <QFile>
@@ -106,8 +107,10 @@ void TestManual::documentedDefaultPasswordIsInForce()
 void TestManual::manualGivesEverySettingWithItsDefault()
 {
     const QString text = flowing(m_manual);
-    for (const SettingKey& key : {kAddLow, kAddHigh, kMinusLow, kMinusHigh, kMultiLow, kMultiHigh,
-                                  kDivLow, kDivHigh, kPraise, kNoPass, kSheetNo}) {
+    QList<SettingKey> keys{kPraise, kNoPass, kSheetNo};
+    for (const Operation op : kOperations)
+        keys << rangeKeys(op).low << rangeKeys(op).high;
+    for (const SettingKey& key : keys) {
         const QString entry = QLatin1String(key.key) + u'=' + QString::number(key.defaultValue);
         QVERIFY2(text.contains(u' ' + entry + u' '), qPrintable(entry));
     }

@@ -1,11 +1,12 @@
-#include "app/module1.h"
+#include "core/attemptlog.h"
+#include "core/runstate.h"
+#include "core/scoring.h"
 #include "platform/qtprinter.h"
-#include "platform/widgets.h"
-#include "report/frmreport.h"
-#include "session/scoring.h"
 #include "support/printcheck.h"
 #include "support/reportrun.h"
 #include "support/testplatform.h"
+#include "windows/reportdialog.h"
+#include "windows/widgets.h"
 
 #include <QFile>
 #include <QTest>
@@ -16,15 +17,15 @@ using Answer = MessageBoxes::Answer;
 namespace {
 
 // A run of `count` attempts, every fourth one wrong.
-Module1 run(int count)
+RunState run(int count)
 {
-    Module1 m = test::session();
+    RunState m = test::session();
     for (int i = 1; i <= count; ++i) {
         const bool right = i % 4 != 0;
-        test::attempt(m, logProblemText(i, Multiplication, 2, QString::number(2 * i + !right)),
-                      right ? kOutcomeCorrect : kOutcomeWrong);
+        test::attempt(m, i, Operation::Multiplication, 2, QString::number(2 * i + !right),
+                      right ? Outcome::Correct : Outcome::Wrong);
     }
-    m.SkillText = QStringLiteral("7.5");
+    m.skillText = QStringLiteral("7.5");
     return m;
 }
 
@@ -32,7 +33,7 @@ QString attemptLine(int i)
 {
     const bool right = i % 4 != 0;
     return QStringLiteral("%1. %1 x 2 = %2").arg(i).arg(2 * i + !right) +
-           (right ? kOutcomeCorrect : kOutcomeWrong);
+           outcomeText(right ? Outcome::Correct : Outcome::Wrong);
 }
 
 // The report window printing on the machine's real print service.
@@ -40,7 +41,7 @@ struct RealPrinting
 {
     explicit RealPrinting(int attempts) : shared(run(attempts))
     {
-        window = std::make_unique<frmReport>(shared, tp.platform(nullptr, &printers), nullptr);
+        window = std::make_unique<ReportDialog>(shared, tp.platform(nullptr, &printers), nullptr);
         window->show();
     }
     void print()
@@ -51,8 +52,8 @@ struct RealPrinting
 
     test::TestPlatform tp;
     QtPrintService printers;
-    Module1 shared;
-    std::unique_ptr<frmReport> window;
+    RunState shared;
+    std::unique_ptr<ReportDialog> window;
 };
 
 } // namespace
@@ -82,12 +83,12 @@ void TestPrintCups::reportPrintsWholeThroughCups()
 {
     const int count = 300;
     RealPrinting p(count);
-    const QStringList before = test::cupsPdfFiles(frmReport::kJobTitle);
+    const QStringList before = test::cupsPdfFiles(ReportDialog::kJobTitle);
     p.print();
     // Only the question: no fault was reported.
     QCOMPARE(p.tp.messages.shown.size(), 1);
 
-    const QString file = test::waitForCupsPdf(frmReport::kJobTitle, before);
+    const QString file = test::waitForCupsPdf(ReportDialog::kJobTitle, before);
     QVERIFY2(!file.isEmpty(), qPrintable(u"no PDF of the job in "_qs + test::cupsPdfFolder()));
     m_made << file;
 

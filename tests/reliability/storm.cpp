@@ -4,13 +4,14 @@
 
 #include "storm.h"
 
-#include "app/frmmain.h"
-#include "platform/twips.h"
-#include "platform/widgets.h"
-#include "session/layout.h"
-#include "session/scoring.h"
-#include "sheets/password.h"
-#include "sheets/sheetgen.h"
+#include "core/password.h"
+#include "core/practicesheet.h"
+#include "core/problemrow.h"
+#include "core/scoring.h"
+#include "core/storedsettings.h"
+#include "windows/mainwindow.h"
+#include "windows/twips.h"
+#include "windows/widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -50,14 +51,21 @@ const QStringList kClockStoppers{QStringLiteral("frmConfig"), QStringLiteral("fr
 struct RangeBox
 {
     const char16_t* name;
-    qint16 Module1::*global;
+    Operation op;
+    bool high;
 };
 const RangeBox kRangeBoxes[] = {
-    {u"txtLP", &Module1::AddLow},   {u"txtHP", &Module1::AddHigh},
-    {u"txtLM", &Module1::MinusLow}, {u"txtHM", &Module1::MinusHigh},
-    {u"txtLT", &Module1::MultiLow}, {u"txtHT", &Module1::MultiHigh},
-    {u"txtLD", &Module1::DivLow},   {u"txtHD", &Module1::DivHigh},
+    {u"txtLP", Operation::Addition, false},       {u"txtHP", Operation::Addition, true},
+    {u"txtLM", Operation::Subtraction, false},    {u"txtHM", Operation::Subtraction, true},
+    {u"txtLT", Operation::Multiplication, false}, {u"txtHT", Operation::Multiplication, true},
+    {u"txtLD", Operation::Division, false},       {u"txtHD", Operation::Division, true},
 };
+
+int boundOf(const RunState& run, const RangeBox& box)
+{
+    const Range& range = run.ranges[box.op];
+    return box.high ? range.high : range.low;
+}
 
 // Texts a teacher might paste into a range box; the box's own filter must cope.
 const QStringList kPastes{QString(),
@@ -209,8 +217,8 @@ QString EventStorm::run()
 
 void EventStorm::startRun()
 {
-    m_shared = std::make_unique<Module1>();
-    m_window = std::make_unique<frmMain>(*m_shared, m_tp->platform());
+    m_shared = std::make_unique<RunState>();
+    m_window = std::make_unique<MainWindow>(*m_shared, m_tp->platform());
     m_window->show();
     if (!QTest::qWaitForWindowExposed(m_window.get()))
         fail(QStringLiteral("the main window was not shown"));
@@ -234,8 +242,9 @@ void EventStorm::mainStep()
         {8, [this] { otherKey(); }},
         {10,
          [this] { // a pupil who knows the answer
-             const qint32 answer =
-                 correctAnswer(m_window->CurOper(), m_window->LeftNum(), m_window->RightNum());
+             const int answer =
+                 correctAnswer(*m_window->session().operation(), m_window->session().left(),
+                               m_window->session().right());
              note(QStringLiteral("types the right answer ") + QString::number(answer));
              for (const QChar c : QString::number(answer)) {
                  QTest::keyClick(m_window.get(), c.toLatin1());
@@ -277,7 +286,7 @@ void EventStorm::mainStep()
     const bool actionsShown = mainChild<QWidget>(QStringLiteral("imgAction_0"))->isVisible();
     // A restart starts a new window with an empty log and a stopped clock.
     const qint64 restarts = m_stats.restarts;
-    const qint32 logCount = m_window->LogCount();
+    const int logCount = m_window->session().run().log.size();
     m_clockRanBefore = m_clock->isActive();
     m_inMainAction = true;
     armPump();
@@ -296,7 +305,7 @@ void EventStorm::mainStep()
         ++m_sessionBegun;
     if (m_stats.restarts == restarts) {
         // Before the first problem of a session there is nothing to judge or solve.
-        if (actionsShown && m_window->LogCount() != logCount)
+        if (actionsShown && m_window->session().run().log.size() != logCount)
             fail(QStringLiteral("an attempt was logged with no problem on show"));
         // A window that paused the session gives the clock back.
         if (m_clockRanBefore && !actionsStillShown && !m_clock->isActive())
@@ -628,7 +637,7 @@ void EventStorm::actOnConfig(QDialog* window, int steps)
         note(QStringLiteral("setup: pointer over the face"));
         QTest::mouseMove(window, QPoint(5, window->height() / 2));
     } else if (pick < 90) {
-        const Module1 before = *m_shared;
+        const RunState before = *m_shared;
         auto* save = child<QAbstractButton>(window, QStringLiteral("imgSave2"));
         if (!save->isVisible())
             save = child<QAbstractButton>(window, QStringLiteral("imgSave"));
@@ -643,25 +652,25 @@ void EventStorm::actOnConfig(QDialog* window, int steps)
         if (window->isVisible()) {
             // Refused: nothing may have changed.
             for (const RangeBox& r : kRangeBoxes) {
-                if (m_shared.get()->*r.global != before.*r.global)
+                if (boundOf(*m_shared, r) != boundOf(before, r))
                     fail(QStringLiteral("a refused Save changed ") + QString::fromUtf16(r.name));
             }
-            if (m_shared->UsePraise != before.UsePraise)
+            if (m_shared->usePraise != before.usePraise)
                 fail(QStringLiteral("a refused Save changed the praise switch"));
             return;
         }
         ++m_stats.setupSaves;
         for (const RangeBox& r : kRangeBoxes) {
             const QString text = box(int(&r - kRangeBoxes))->text();
-            if (m_shared.get()->*r.global != text.toInt())
+            if (boundOf(*m_shared, r) != text.toInt())
                 fail(QStringLiteral("after Save %1 holds %2, its box %3")
                          .arg(QString::fromUtf16(r.name))
-                         .arg(m_shared.get()->*r.global)
+                         .arg(boundOf(*m_shared, r))
                          .arg(text));
         }
-        const qint16 praise =
+        const int praise =
             child<QCheckBox>(window, QStringLiteral("chkPraise"))->isChecked() ? 1 : 0;
-        if (m_shared->UsePraise != praise)
+        if (m_shared->usePraise != praise)
             fail(QStringLiteral("after Save the praise switch does not follow its box"));
     } else if (pick < 120) {
         note(QStringLiteral("setup: X"));
@@ -907,53 +916,42 @@ void EventStorm::checkMain()
     checkStore();
     // Only a session runs the clock, and every session starts at 00:00.
     if (mainChild<QWidget>(QStringLiteral("imgAction_0"))->isVisible() &&
-        (m_clock->isActive() || m_window->ElapsedSecs() != 0))
+        (m_clock->isActive() || m_window->session().elapsedSeconds() != 0))
         fail(QStringLiteral("the session clock %1 with %2 seconds before any session")
                  .arg(m_clock->isActive() ? QStringLiteral("runs") : QStringLiteral("stands"))
-                 .arg(m_window->ElapsedSecs()));
+                 .arg(m_window->session().elapsedSeconds()));
     const QString time = mainChild<QLabel>(QStringLiteral("lblTime"))->text();
-    if (time != clockText(m_window->ElapsedSecs()))
+    if (time != clockText(m_window->session().elapsedSeconds()))
         fail(QStringLiteral("the clock shows %1 after %2 seconds")
                  .arg(time)
-                 .arg(m_window->ElapsedSecs()));
-    const auto score = scoreText(m_shared->RightCount, m_shared->WrongCount);
+                 .arg(m_window->session().elapsedSeconds()));
+    const auto score = scoreText(m_shared->session.right, m_shared->session.wrong);
     const QString shown = mainChild<QLabel>(QStringLiteral("lblScore"))->text();
     if (shown != score.value_or(QStringLiteral("0 %")))
         fail(QStringLiteral("the score shows %1 for %2 right and %3 wrong")
                  .arg(shown)
-                 .arg(m_shared->RightCount)
-                 .arg(m_shared->WrongCount));
+                 .arg(m_shared->session.right)
+                 .arg(m_shared->session.wrong));
 }
 
 void EventStorm::checkLog()
 {
-    const qint32 logCount = m_window->LogCount();
-    if (!m_shared->ProblemLog) {
-        if (logCount != 0)
-            fail(QStringLiteral("LogCount is %1 without a log").arg(logCount));
-        return;
-    }
-    const QStringList& log = *m_shared->ProblemLog;
-    if (log.size() != logCount + 1 || !log.first().isEmpty()) {
-        fail(QStringLiteral("the log has %1 elements for LogCount %2")
-                 .arg(log.size())
-                 .arg(logCount));
-        return;
-    }
-    for (qint32 i = m_scanned + 1; i <= logCount; ++i) {
-        const QString& line = log.at(i);
-        if (line.endsWith(kOutcomeAssisted + QStringLiteral("\r\n"))) {
+    const AttemptLog& log = m_shared->log;
+    const int logCount = log.size();
+    for (int i = m_scanned + 1; i <= logCount; ++i) {
+        switch (log.at(i).outcome) {
+        case Outcome::Assisted:
             ++m_sessionAssisted;
             ++m_stats.assisted;
-        } else if (line.endsWith(kOutcomeCorrect + logEnding(i))) {
+            break;
+        case Outcome::Correct:
             ++m_sessionRight;
             ++m_stats.right;
-        } else if (line.endsWith(kOutcomeWrong + logEnding(i))) {
+            break;
+        case Outcome::Wrong:
             ++m_sessionWrong;
             ++m_stats.wrong;
-        } else {
-            fail(QStringLiteral("log element %1 reads '%2'").arg(i).arg(line));
-            return;
+            break;
         }
     }
     m_scanned = logCount;
@@ -968,8 +966,8 @@ void EventStorm::checkLog()
     const auto caption = [this](const QString& name) {
         return mainChild<QLabel>(name)->text().toLongLong();
     };
-    expect(QStringLiteral("RightCount"), m_shared->RightCount, saturated(m_sessionRight));
-    expect(QStringLiteral("WrongCount"), m_shared->WrongCount,
+    expect(QStringLiteral("RightCount"), m_shared->session.right, saturated(m_sessionRight));
+    expect(QStringLiteral("WrongCount"), m_shared->session.wrong,
            saturated(m_sessionWrong + m_sessionAssisted));
     expect(QStringLiteral("the right count on show"), caption(QStringLiteral("lblSolved_0")),
            saturated(m_sessionRight));
@@ -977,31 +975,32 @@ void EventStorm::checkLog()
            saturated(m_sessionWrong));
     expect(QStringLiteral("the assisted count on show"), caption(QStringLiteral("lblSolved_2")),
            saturated(m_sessionAssisted));
-    expect(QStringLiteral("ProbCount"), m_shared->ProbCount,
+    expect(QStringLiteral("ProbCount"), m_shared->session.problems,
            saturated(m_sessionBegun + m_sessionRight + m_sessionAssisted));
     expect(QStringLiteral("the problem number on show"), caption(QStringLiteral("lblTotDone")),
-           m_shared->ProbCount);
-    if (m_shared->RightCount != 0)
-        expect(QStringLiteral("RptRightCount"), m_shared->RptRightCount, m_shared->RightCount);
-    if (m_shared->WrongCount != 0)
-        expect(QStringLiteral("RptWrongCount"), m_shared->RptWrongCount, m_shared->WrongCount);
-    if (m_shared->ProbCount != 0)
-        expect(QStringLiteral("RptProbCount"), m_shared->RptProbCount, m_shared->ProbCount);
+           m_shared->session.problems);
+    if (m_shared->session.right != 0)
+        expect(QStringLiteral("RptRightCount"), m_shared->report.right, m_shared->session.right);
+    if (m_shared->session.wrong != 0)
+        expect(QStringLiteral("RptWrongCount"), m_shared->report.wrong, m_shared->session.wrong);
+    if (m_shared->session.problems != 0)
+        expect(QStringLiteral("RptProbCount"), m_shared->report.problems,
+               m_shared->session.problems);
 }
 
 void EventStorm::checkAnswer()
 {
-    const qint16 digits = m_window->DigitsTyped();
-    const QString& typed = m_window->TypedAnswer();
+    const int digits = m_window->session().digitsTyped();
+    const QString& typed = m_window->session().typedAnswer();
     if (digits < 0 || digits > kMaxAnswerDigits || typed.size() != digits) {
         fail(QStringLiteral("DigitsTyped %1 with the answer '%2'").arg(digits).arg(typed));
         return;
     }
-    if (m_window->NextX() != m_window->AnswerX() + digits * kCellWidth)
+    if (m_window->nextAnswerX() != m_window->answerX() + digits * kCellWidth)
         fail(QStringLiteral("NextX %1 for %2 digits from %3")
-                 .arg(m_window->NextX())
+                 .arg(m_window->nextAnswerX())
                  .arg(digits)
-                 .arg(m_window->AnswerX()));
+                 .arg(m_window->answerX()));
     for (int i = 0; i < kMaxAnswerDigits; ++i) {
         auto* cell = mainChild<Picture>(QStringLiteral("ImgRes_%1").arg(i));
         const bool showing = cell->isVisible() && cell->hasPicture();
@@ -1013,7 +1012,7 @@ void EventStorm::checkAnswer()
             continue;
         }
         if (!showing || cell->accessibleName() != typed.at(i) ||
-            cell->x() != px(m_window->AnswerX() + i * kCellWidth))
+            cell->x() != px(m_window->answerX() + i * kCellWidth))
             fail(QStringLiteral("answer picture %1 does not show digit %2 of '%3' in its place")
                      .arg(i)
                      .arg(i + 1)
@@ -1038,9 +1037,9 @@ void EventStorm::checkRow()
     }
     if (!mainChild<QWidget>(QStringLiteral("imgEqual"))->isVisible())
         return;
-    const RowLayout row = layoutRow(m_window->LeftNum(), m_window->RightNum());
-    const auto number = [&](const char* prefix, qint32 value, const QList<int>& lefts) {
-        const QList<qint16> pics = operandPictures(value);
+    const RowLayout row = layoutRow(m_window->session().left(), m_window->session().right());
+    const auto number = [&](const char* prefix, int value, const QList<int>& lefts) {
+        const QList<int> pics = operandPictures(value);
         for (int i = 0; i < 3; ++i) {
             auto* cell = mainChild<Picture>(QLatin1String(prefix) + QString::number(i));
             const bool wanted = i < pics.size();
@@ -1054,72 +1053,73 @@ void EventStorm::checkRow()
             }
         }
     };
-    number("imgLnum_", m_window->LeftNum(), row.leftX);
-    number("imgRnum_", m_window->RightNum(), row.rightX);
+    number("imgLnum_", m_window->session().left(), row.leftX);
+    number("imgRnum_", m_window->session().right(), row.rightX);
     if (mainChild<QWidget>(QStringLiteral("imgEqual"))->x() != px(row.equalsX) ||
-        m_window->AnswerX() != row.answerX)
+        m_window->answerX() != row.answerX)
         fail(QStringLiteral("the equals sign or the answer is out of place"));
 }
 
 void EventStorm::checkNewProblem()
 {
-    const qint16 probCount = m_shared->ProbCount;
+    const int probCount = m_shared->session.problems;
     const bool fresh = probCount != m_lastProbCount && probCount > 0;
     m_lastProbCount = probCount;
     if (!fresh)
         return;
     ++m_stats.problems;
-    const qint32 left = m_window->LeftNum();
-    const qint32 right = m_window->RightNum();
-    const Module1& m = *m_shared;
-    const auto within = [&](qint16 low, qint16 high) {
+    const int left = m_window->session().left();
+    const int right = m_window->session().right();
+    const RunState& m = *m_shared;
+    const auto within = [&](int low, int high) {
         return left >= low && left <= high && right >= low && right <= high;
     };
     bool fits = true;
-    switch (m_window->CurOper()) {
-    case Addition:
-        fits = within(m.AddLow, m.AddHigh);
+    switch (m_window->session().operation().value_or(Operation::Addition)) {
+    case Operation::Addition:
+        fits = within(m.ranges[Operation::Addition].low, m.ranges[Operation::Addition].high);
         break;
-    case Subtraction:
-        fits = within(m.MinusLow, m.MinusHigh) && left >= right;
-        break;
-    case Multiplication:
-        fits = within(m.MultiLow, m.MultiHigh);
-        break;
-    case Division:
+    case Operation::Subtraction:
         fits =
-            right >= 1 && left % right == 0 && left <= std::max<qint32>(m.DivHigh, 32) && left >= 0;
+            within(m.ranges[Operation::Subtraction].low, m.ranges[Operation::Subtraction].high) &&
+            left >= right;
         break;
-    default:
-        fits = false;
+    case Operation::Multiplication:
+        fits = within(m.ranges[Operation::Multiplication].low,
+                      m.ranges[Operation::Multiplication].high);
+        break;
+    case Operation::Division:
+        fits = right >= 1 && left % right == 0 &&
+               left <= std::max<int>(m.ranges[Operation::Division].high, 32) && left >= 0;
+        break;
     }
     if (!fits)
         fail(QStringLiteral("problem %1 %2 %3 is outside the range %4-%5/%6-%7/%8-%9/%10-%11")
                  .arg(left)
-                 .arg(operationSign(m_window->CurOper()))
+                 .arg(logSign(*m_window->session().operation()))
                  .arg(right)
-                 .arg(m.AddLow)
-                 .arg(m.AddHigh)
-                 .arg(m.MinusLow)
-                 .arg(m.MinusHigh)
-                 .arg(m.MultiLow)
-                 .arg(m.MultiHigh)
-                 .arg(m.DivLow)
-                 .arg(m.DivHigh));
+                 .arg(m.ranges[Operation::Addition].low)
+                 .arg(m.ranges[Operation::Addition].high)
+                 .arg(m.ranges[Operation::Subtraction].low)
+                 .arg(m.ranges[Operation::Subtraction].high)
+                 .arg(m.ranges[Operation::Multiplication].low)
+                 .arg(m.ranges[Operation::Multiplication].high)
+                 .arg(m.ranges[Operation::Division].low)
+                 .arg(m.ranges[Operation::Division].high));
 }
 
 void EventStorm::checkStore()
 {
-    Module1 stored;
+    RunState stored;
     loadSettings(stored, *m_tp->settings);
     for (const RangeBox& r : kRangeBoxes) {
-        if (stored.*r.global != m_shared.get()->*r.global)
+        if (boundOf(stored, r) != boundOf(*m_shared, r))
             fail(QStringLiteral("%1: the store says %2, the program uses %3")
                      .arg(QString::fromUtf16(r.name))
-                     .arg(stored.*r.global)
-                     .arg(m_shared.get()->*r.global));
+                     .arg(boundOf(stored, r))
+                     .arg(boundOf(*m_shared, r)));
     }
-    if (stored.UsePraise != m_shared->UsePraise)
+    if (stored.usePraise != m_shared->usePraise)
         fail(QStringLiteral("the stored praise switch differs from the one in use"));
     const QString sheetNo =
         m_tp->settings->read(QLatin1String(kSheetNo.key), QString::number(kSheetNo.defaultValue));

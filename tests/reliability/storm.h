@@ -14,7 +14,7 @@ class QDialog;
 class QTimer;
 
 namespace quizzle {
-class frmMain;
+class MainWindow;
 }
 
 namespace quizzle::test {
@@ -107,8 +107,8 @@ private:
     Options m_options;
     std::mt19937_64 m_rng;
     std::unique_ptr<TestPlatform> m_tp;
-    std::unique_ptr<Module1> m_shared;
-    std::unique_ptr<frmMain> m_window;
+    std::unique_ptr<RunState> m_shared;
+    std::unique_ptr<MainWindow> m_window;
     QTimer* m_clock = nullptr;
     Stats m_stats;
     QString m_failure;
@@ -116,10 +116,10 @@ private:
     qint64 m_step = 0;
 
     // What the log and the counters must agree with: the tally of the session's log lines.
-    qint32 m_scanned = 0;
+    int m_scanned = 0;
     qint64 m_sessionRight = 0, m_sessionWrong = 0, m_sessionAssisted = 0;
     int m_sessionBegun = 0;
-    qint16 m_lastProbCount = 0;
+    int m_lastProbCount = 0;
 
     // Modal windows.
     bool m_pumpPending = false;

@@ -2,12 +2,13 @@
 // the test fixture is ended after the practice sheet went out and before the answer sheet
 // is sent. While it is down, the progress report is printed too. The scheduler is started
 // again afterwards for the tests that follow.
+#include "core/storedsettings.h"
 #include "platform/qtprinter.h"
-#include "platform/widgets.h"
-#include "report/frmreport.h"
-#include "sheets/frmteacher.h"
 #include "support/printcheck.h"
 #include "support/testplatform.h"
+#include "windows/practicesheetdialog.h"
+#include "windows/reportdialog.h"
+#include "windows/widgets.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -129,10 +130,10 @@ void TestCupsStop::schedulerStopsBetweenTheTwoPages()
     const Platform platform = tp.platform(nullptr, &service);
     tp.messages.fileNameAnswer = tp.m_dir.filePath(QStringLiteral("answers.pdf"));
 
-    Module1 shared;
+    RunState shared;
     loadSettings(shared, *tp.settings);
     {
-        frmTeacher window(shared, platform, nullptr);
+        PracticeSheetDialog window(shared, platform, nullptr);
         window.show();
         window.findChild<TextButton*>(QStringLiteral("lblPrint_1"))->click();
         window.findChild<PictureButton*>(QStringLiteral("imgPrint"))->click();
@@ -152,18 +153,18 @@ void TestCupsStop::schedulerStopsBetweenTheTwoPages()
         QVERIFY(isPdf(tp.messages.fileNameAnswer));
         QVERIFY(test::pdfText(tp.messages.fileNameAnswer).contains(QStringLiteral("Answer Sheet")));
         // The number went out on paper: it stays used, and is stored.
-        QCOMPARE(window.sheet().SheetNo, 101);
+        QCOMPARE(window.sheet().number, 101);
         window.close();
     }
     QCOMPARE(tp.settings->read(QStringLiteral("SheetNo"), QString()), QStringLiteral("101"));
 
     // With the scheduler still down there is no printer; the report offers a PDF file.
-    shared.ProblemLog = QStringList{QString(), QStringLiteral("2 + 3 = 5 - Correct\t\t")};
-    shared.RptProbCount = 2;
-    shared.RptRightCount = 1;
+    shared.log.append({2, Operation::Addition, 3, QStringLiteral("5"), Outcome::Correct});
+    shared.report.problems = 2;
+    shared.report.right = 1;
     tp.messages.shown.clear();
     tp.messages.fileNameAnswer = tp.m_dir.filePath(QStringLiteral("report.pdf"));
-    frmReport report(shared, platform, nullptr);
+    ReportDialog report(shared, platform, nullptr);
     report.show();
     report.findChild<PictureButton*>(QStringLiteral("imgPrint"))->click();
     QCOMPARE(tp.messages.shown.size(), 3); // print?, no printer: PDF?, saved as

@@ -1,15 +1,16 @@
 // Mouse events go through the window system, so they reach the control under the pointer.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "app/frmmain.h"
-#include "platform/settings.h"
-#include "session/scoring.h"
-#include "sheets/password.h"
-#include "sheets/sheetgen.h"
+#include "core/password.h"
+#include "core/practicesheet.h"
+#include "core/scoring.h"
+#include "core/storedsettings.h"
+#include "platform/qsettingsstore.h"
 #include "support/control.h"
 #include "support/failingstore.h"
 #include "support/modalscript.h"
 #include "support/testplatform.h"
+#include "windows/mainwindow.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -41,7 +42,7 @@ struct Drill
 {
     explicit Drill(SettingsStore* store = nullptr)
     {
-        window = std::make_unique<frmMain>(shared, tp.platform(store));
+        window = std::make_unique<MainWindow>(shared, tp.platform(store));
         window->show();
         exposed = QTest::qWaitForWindowExposed(window.get());
     }
@@ -62,8 +63,8 @@ struct Drill
     }
     QString answer() const
     {
-        return QString::number(
-            correctAnswer(window->CurOper(), window->LeftNum(), window->RightNum()));
+        return QString::number(correctAnswer(*window->session().operation(),
+                                             window->session().left(), window->session().right()));
     }
 
     // Opens the window behind name and acts on the modal windows in turn; the problems of
@@ -94,26 +95,28 @@ struct Drill
     }
 
     test::TestPlatform tp;
-    Module1 shared;
-    std::unique_ptr<frmMain> window;
+    RunState shared;
+    std::unique_ptr<MainWindow> window;
     bool exposed = false;
 };
 
 struct Ranges
 {
-    qint16 values[9];
+    int values[9];
     bool operator==(const Ranges& o) const { return std::equal(values, values + 9, o.values); }
 };
 
-Ranges ranges(const Module1& m)
+Ranges ranges(const RunState& m)
 {
-    return {{m.AddLow, m.AddHigh, m.MinusLow, m.MinusHigh, m.MultiLow, m.MultiHigh, m.DivLow,
-             m.DivHigh, m.UsePraise}};
+    return {{m.ranges[Operation::Addition].low, m.ranges[Operation::Addition].high,
+             m.ranges[Operation::Subtraction].low, m.ranges[Operation::Subtraction].high,
+             m.ranges[Operation::Multiplication].low, m.ranges[Operation::Multiplication].high,
+             m.ranges[Operation::Division].low, m.ranges[Operation::Division].high, m.usePraise}};
 }
 
 Ranges loaded(const SettingsStore& store)
 {
-    Module1 m;
+    RunState m;
     loadSettings(m, store);
     return ranges(m);
 }
@@ -161,16 +164,16 @@ void TestFaults::typedAnswerGoesWithItsPictures()
         else
             d.click(step);
     }
-    QVERIFY(d.window->TypedAnswer().isEmpty());
-    QCOMPARE(d.window->DigitsTyped(), 0);
-    QCOMPARE(d.window->NextX(), d.window->AnswerX());
+    QVERIFY(d.window->session().typedAnswer().isEmpty());
+    QCOMPARE(d.window->session().digitsTyped(), 0);
+    QCOMPARE(d.window->nextAnswerX(), d.window->answerX());
 
     if (d.window->findChild<QWidget*>(QStringLiteral("imgAction_0"))->isVisible())
         d.click(QStringLiteral("imgAction_0"));
-    const qint16 right = d.shared.RightCount;
+    const int right = d.shared.session.right;
     d.type(d.answer() + u'\r');
-    QCOMPARE(d.shared.RightCount, qint16(right + 1));
-    QCOMPARE(d.shared.WrongCount, 0);
+    QCOMPARE(d.shared.session.right, int(right + 1));
+    QCOMPARE(d.shared.session.wrong, 0);
 }
 
 void TestFaults::damagedSettingsFileIsSetAside_data()
@@ -239,14 +242,14 @@ void TestFaults::unwritableStoreAtEveryWriter()
     }
     QSettingsStore noFolder(blocker + QStringLiteral("/quizzle.ini"));
     SettingsStore& store = realFile ? static_cast<SettingsStore&>(noFolder) : refusing;
-    const qint32 lastSheet = realFile ? 100 : 120;
+    const int lastSheet = realFile ? 100 : 120;
     const QString recordBefore = passwordRecordInForce(store);
 
     Drill d(&store);
     QVERIFY(d.exposed);
     const Ranges before = ranges(d.shared);
     if (writer != QStringLiteral("password switch"))
-        d.shared.EnteredPword = recordBefore; // the password was given earlier in the run
+        d.shared.passwordGrant = recordBefore; // the password was given earlier in the run
 
     ModalScript script;
     QStringList problems;
@@ -324,7 +327,7 @@ void TestFaults::unwritableStoreAtEveryWriter()
     // What the program goes on with is what the store holds.
     QCOMPARE(ranges(d.shared), before);
     QCOMPARE(loaded(store), before);
-    QCOMPARE(d.shared.AddLow, realFile ? 5 : 7);
+    QCOMPARE(d.shared.ranges[Operation::Addition].low, realFile ? 5 : 7);
     QCOMPARE(parseSheetNo(store.read(QStringLiteral("SheetNo"), QStringLiteral("100"))).value_or(0),
              lastSheet);
 }
@@ -336,31 +339,31 @@ void TestFaults::printFaults_data()
     QTest::addColumn<int>("failing");  // the document that fails, -1 none
     QTest::addColumn<QStringList>("documents");
     QTest::addColumn<QString>("message"); // a part of the warning or question shown
-    QTest::addColumn<qint32>("stored");   // SheetNo after the sheet window closed
+    QTest::addColumn<int>("stored");      // number after the sheet window closed
 
     QTest::newRow("report without a printer")
         << QStringLiteral("report") << false << -1
         << QStringList{QStringLiteral("Quizzle Progress Report (PDF)")}
-        << QStringLiteral("No default printer") << qint32(100);
+        << QStringLiteral("No default printer") << int(100);
     QTest::newRow("report, printer fails")
         << QStringLiteral("report") << true << 0
         << QStringList{QStringLiteral("Quizzle Progress Report (failed)")}
-        << QStringLiteral("could not be printed") << qint32(100);
+        << QStringLiteral("could not be printed") << int(100);
     QTest::newRow("sheets without a printer")
         << QStringLiteral("sheets") << false << -1
         << QStringList{QStringLiteral("Quizzle Practice Sheet No. 101 (PDF)"),
                        QStringLiteral("Quizzle Answer Sheet No. 101 (PDF)")}
-        << QStringLiteral("No printer is set up") << qint32(101);
+        << QStringLiteral("No printer is set up") << int(101);
     QTest::newRow("printer stops before the practice sheet")
         << QStringLiteral("sheets") << true << 0
         << QStringList{QStringLiteral("Quizzle Practice Sheet No. 101 (failed)")}
-        << QStringLiteral("No sheet number was used up") << qint32(100);
+        << QStringLiteral("No sheet number was used up") << int(100);
     QTest::newRow("printer stops between the two pages")
         << QStringLiteral("sheets") << true << 1
         << QStringList{QStringLiteral("Quizzle Practice Sheet No. 101"),
                        QStringLiteral("Quizzle Answer Sheet No. 101 (failed)"),
                        QStringLiteral("Quizzle Answer Sheet No. 101 (PDF)")}
-        << QStringLiteral("was printed, but its answer sheet could not be") << qint32(101);
+        << QStringLiteral("was printed, but its answer sheet could not be") << int(101);
 }
 
 void TestFaults::printFaults()
@@ -370,14 +373,14 @@ void TestFaults::printFaults()
     QFETCH(int, failing);
     QFETCH(QStringList, documents);
     QFETCH(QString, message);
-    QFETCH(qint32, stored);
+    QFETCH(int, stored);
 
     Drill d;
     QVERIFY(d.exposed);
     d.tp.printers.failDocument = failing;
     d.tp.printers.hasPrinter = printer;
     d.tp.messages.fileNameAnswer = d.tp.m_dir.filePath(QStringLiteral("saved.pdf"));
-    d.shared.EnteredPword = passwordRecordInForce(*d.tp.settings);
+    d.shared.passwordGrant = passwordRecordInForce(*d.tp.settings);
 
     ModalScript script;
     if (window == QStringLiteral("report")) {

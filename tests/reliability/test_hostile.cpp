@@ -1,16 +1,18 @@
 // Mouse events go through the window system, so they reach the control under the pointer.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "app/frmmain.h"
-#include "platform/twips.h"
-#include "platform/widgets.h"
-#include "session/layout.h"
-#include "session/scoring.h"
-#include "sheets/frmteacher.h"
-#include "sheets/password.h"
-#include "sheets/sheetgen.h"
+#include "core/password.h"
+#include "core/practicesheet.h"
+#include "core/problemrow.h"
+#include "core/scoring.h"
+#include "core/storedsettings.h"
+#include "platform/qsettingsstore.h"
 #include "support/modalscript.h"
 #include "support/testplatform.h"
+#include "windows/mainwindow.h"
+#include "windows/practicesheetdialog.h"
+#include "windows/twips.h"
+#include "windows/widgets.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -27,37 +29,28 @@ constexpr int kProblemsPerOperation = 400;
 
 struct Bounds
 {
-    qint16 low, high;
+    int low, high;
 };
 
-Bounds boundsOf(const Module1& m, qint16 oper)
+Bounds boundsOf(const RunState& m, Operation op)
 {
-    switch (oper) {
-    case Addition:
-        return {m.AddLow, m.AddHigh};
-    case Subtraction:
-        return {m.MinusLow, m.MinusHigh};
-    case Multiplication:
-        return {m.MultiLow, m.MultiHigh};
-    default:
-        return {m.DivLow, m.DivHigh};
-    }
+    return {m.ranges[op].low, m.ranges[op].high};
 }
 
-// Whether left (oper) right is a problem the range allows. Division ranges with no
-// fitting problem fall back to 2 to 32. Multiplication keeps its products to four
+// Whether left (oper) right is a problem the range allows. Operation::Division ranges with no
+// fitting problem fall back to 2 to 32. Operation::Multiplication keeps its products to four
 // digits: the high bound stops at 99, and a range that starts above it gives way to 3
 // to 12.
-bool fitsRange(qint16 oper, qint32 left, qint32 right, Bounds b)
+bool fitsRange(Operation oper, int left, int right, Bounds b)
 {
-    if (oper == Multiplication)
-        b = b.low > 99 ? Bounds{3, 12} : Bounds{b.low, std::min<qint16>(b.high, 99)};
-    if (oper != Division) {
+    if (oper == Operation::Multiplication)
+        b = b.low > 99 ? Bounds{3, 12} : Bounds{b.low, std::min<int>(b.high, 99)};
+    if (oper != Operation::Division) {
         const bool inRange = left >= b.low && left <= b.high && right >= b.low && right <= b.high;
-        return inRange && (oper != Subtraction || left >= right);
+        return inRange && (oper != Operation::Subtraction || left >= right);
     }
-    return right >= 1 && left >= 0 && left % right == 0 && left <= std::max<qint32>(b.high, 32) &&
-           2 * right <= std::max<qint32>(b.high, 32);
+    return right >= 1 && left >= 0 && left % right == 0 && left <= std::max<int>(b.high, 32) &&
+           2 * right <= std::max<int>(b.high, 32);
 }
 
 } // namespace
@@ -111,7 +104,7 @@ void TestHostile::storedValues_data()
     QTest::newRow("widest ranges") << ranges({1, 999, 0, 999, 0, 999, 1, 999}) << QByteArray();
     QTest::newRow("highest bounds")
         << ranges({999, 999, 999, 999, 999, 999, 999, 999}) << QByteArray();
-    // Division ranges without a problem that fits, or with divisors that leave none.
+    // Operation::Division ranges without a problem that fits, or with divisors that leave none.
     for (const auto& [low, high] : std::initializer_list<std::pair<int, int>>{{0, 0},
                                                                               {0, 1},
                                                                               {1, 1},
@@ -171,14 +164,14 @@ void TestHostile::storedValues()
         raw.close();
         tp.settings = std::make_unique<QSettingsStore>(tp.settingsPath());
     }
-    Module1 shared;
+    RunState shared;
     // The gate is not under test here: the password counts as given in this run. Writing
     // NoPass instead would rewrite the file before start-up reads it.
-    shared.EnteredPword = passwordRecordInForce(*tp.settings);
-    frmMain window(shared, tp.platform());
+    shared.passwordGrant = passwordRecordInForce(*tp.settings);
+    MainWindow window(shared, tp.platform());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    for (qint16 oper = 0; oper < 4; ++oper) {
+    for (const Operation oper : kOperations) {
         const Bounds b = boundsOf(shared, oper);
         QVERIFY2(b.low >= 0 && b.low <= b.high && b.high <= kMaxBound,
                  qPrintable(QStringLiteral("range %1 to %2").arg(b.low).arg(b.high)));
@@ -190,16 +183,15 @@ void TestHostile::storedValues()
                           control->mapTo(&window, control->rect().center()));
     };
     const QRect face = window.rect();
-    for (qint16 oper = 0; oper < 4; ++oper) {
+    for (const Operation oper : kOperations) {
         click(QStringLiteral("imgNew"));
-        click(QStringLiteral("imgAction_%1").arg(oper));
-        QCOMPARE(window.CurOper(), oper);
+        click(QStringLiteral("imgAction_%1").arg(indexOf(oper)));
+        QCOMPARE(window.session().operation(), oper);
         for (int n = 0; n < kProblemsPerOperation; ++n) {
-            const qint32 left = window.LeftNum();
-            const qint32 right = window.RightNum();
-            QVERIFY2(
-                fitsRange(oper, left, right, boundsOf(shared, oper)),
-                qPrintable(QStringLiteral("%1%2%3").arg(left).arg(operationSign(oper)).arg(right)));
+            const int left = window.session().left();
+            const int right = window.session().right();
+            QVERIFY2(fitsRange(oper, left, right, boundsOf(shared, oper)),
+                     qPrintable(QStringLiteral("%1%2%3").arg(left).arg(logSign(oper)).arg(right)));
             const RowLayout row = layoutRow(left, right);
             QCOMPARE(row.cells,
                      int(operandPictures(left).size() + operandPictures(right).size()) + 2);
@@ -212,7 +204,7 @@ void TestHostile::storedValues()
                     QVERIFY2(face.contains(cell->geometry()), qPrintable(name));
             }
             // The answer, all four digits of room, still inside the window.
-            QVERIFY(px(window.AnswerX() + kMaxAnswerDigits * kCellWidth) <= face.width());
+            QVERIFY(px(window.answerX() + kMaxAnswerDigits * kCellWidth) <= face.width());
             if (n % 2 == 0) {
                 QTest::keyClick(&window, Qt::Key_F2);
             } else {
@@ -224,17 +216,16 @@ void TestHostile::storedValues()
             }
         }
     }
-    QCOMPARE(window.LogCount(), 4 * kProblemsPerOperation);
-    QCOMPARE(shared.ProblemLog->size(), 4 * kProblemsPerOperation + 1);
+    QCOMPARE(window.session().run().log.size(), 4 * kProblemsPerOperation);
 
     // A sheet job of every operation, practice and answer sheet, on the recording printer.
-    const qint32 lastBefore =
+    const int lastBefore =
         parseSheetNo(tp.settings->read(QStringLiteral("SheetNo"), QStringLiteral("100")))
             .value_or(100);
     QStringList problems;
     test::ModalScript script;
     script.then(QStringLiteral("frmTeacher"), [&problems, &shared](QDialog* modal) {
-        auto* teacher = qobject_cast<frmTeacher*>(modal);
+        auto* teacher = qobject_cast<PracticeSheetDialog*>(modal);
         if (!teacher) {
             problems << QStringLiteral("not the sheet window: ") +
                             QLatin1String(modal->metaObject()->className());
@@ -243,20 +234,21 @@ void TestHostile::storedValues()
         }
         QTest::mouseClick(teacher->findChild<QWidget*>(QStringLiteral("lblPrint_1")),
                           Qt::LeftButton);
-        for (qint16 oper = 0; oper < 4; ++oper) {
-            QTest::mouseClick(teacher->findChild<QWidget*>(QStringLiteral("imgOper_%1").arg(oper)),
-                              Qt::LeftButton);
+        for (const Operation oper : kOperations) {
+            QTest::mouseClick(
+                teacher->findChild<QWidget*>(QStringLiteral("imgOper_%1").arg(indexOf(oper))),
+                Qt::LeftButton);
             QTest::mouseClick(teacher->findChild<QWidget*>(QStringLiteral("imgPrint")),
                               Qt::LeftButton);
-            for (const QString& record : teacher->sheet().Probs) {
+            for (const QString& record : teacher->sheet().records) {
                 const SheetRecord r = parseSheetRecord(record);
-                const qint32 answer = oper == Addition         ? r.left + r.right
-                                      : oper == Subtraction    ? r.left - r.right
-                                      : oper == Multiplication ? r.left * r.right
-                                      : r.right != 0           ? r.left / r.right
-                                                               : -1;
+                const int answer = oper == Operation::Addition         ? r.left + r.right
+                                   : oper == Operation::Subtraction    ? r.left - r.right
+                                   : oper == Operation::Multiplication ? r.left * r.right
+                                   : r.right != 0                      ? r.left / r.right
+                                                                       : -1;
                 // The sheets put the larger number first for every operation but division.
-                const bool ordered = oper == Division || r.left >= r.right;
+                const bool ordered = oper == Operation::Division || r.left >= r.right;
                 if (!fitsRange(oper, r.left, r.right, boundsOf(shared, oper)) || !ordered ||
                     r.answer != answer)
                     problems << operationName(oper) + QStringLiteral(" record ") + record;
@@ -273,7 +265,7 @@ void TestHostile::storedValues()
     for (size_t i = 0; i < tp.printers.documents.size(); ++i) {
         const test::RecordedDocument& doc = tp.printers.documents[i];
         QVERIFY(doc.ended);
-        const qint32 number = lastBefore + 1 + qint32(i / 2);
+        const int number = lastBefore + 1 + int(i / 2);
         QCOMPARE(doc.title, QStringLiteral("Quizzle %1 No. %2")
                                 .arg(i % 2 == 0 ? QStringLiteral("Practice Sheet")
                                                 : QStringLiteral("Answer Sheet"))

@@ -1,41 +1,37 @@
 #pragma once
 
-#include "app/module1.h"
-#include "session/scoring.h"
+#include "core/attemptlog.h"
+#include "core/runstate.h"
 
 namespace quizzle::test {
 
 // A session with its first problem on show.
-inline Module1 session()
+inline RunState session()
 {
-    Module1 m;
-    m.ProbCount = 1;
-    m.RptProbCount = 1;
-    m.SkillText = QStringLiteral("0");
-    return m;
+    RunState run;
+    run.session.problems = 1;
+    run.report.problems = 1;
+    run.skillText = QStringLiteral("0");
+    return run;
 }
 
-// Logs one finished attempt the way judging and assisted solving do: the line, its
-// ending by the parity of its index, and the counter with its report copy.
-inline void attempt(Module1& m, const QString& problem, const QString& outcome)
+// Logs one finished attempt the way judging and assisted solving do: the attempt, and the
+// counter with its report copy.
+inline void attempt(RunState& run, int left, Operation op, int right, const QString& answer,
+                    Outcome outcome)
 {
-    if (!m.ProblemLog)
-        m.ProblemLog = QStringList{QString()};
-    const qint32 index = qint32(m.ProblemLog->size());
-    const bool assisted = outcome == kOutcomeAssisted;
-    m.ProblemLog->append(problem + outcome +
-                         (assisted ? QStringLiteral("\r\n") : logEnding(index)));
-    if (outcome == kOutcomeCorrect) {
-        m.RightCount = inc16(m.RightCount);
-        m.RptRightCount = m.RightCount;
-        m.ProbCount = inc16(m.ProbCount); // the next problem is already on show
-        m.RptProbCount = m.ProbCount;
+    run.log.append({left, op, right, answer, outcome});
+    if (outcome == Outcome::Correct) {
+        run.session.right = countUp(run.session.right);
+        run.report.right = run.session.right;
+        run.session.problems = countUp(run.session.problems); // the next one is already on show
+        run.report.problems = run.session.problems;
     } else {
-        m.WrongCount = inc16(m.WrongCount);
-        m.RptWrongCount = m.WrongCount;
-        if (assisted) {
-            m.ProbCount = inc16(m.ProbCount);
-            m.RptProbCount = m.ProbCount;
+        run.session.wrong = countUp(run.session.wrong);
+        run.report.wrong = run.session.wrong;
+        if (outcome == Outcome::Assisted) {
+            run.session.problems = countUp(run.session.problems);
+            run.report.problems = run.session.problems;
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "support/testplatform.h"
+#include "platform/qsettingsstore.h"
 
 namespace quizzle::test {
 

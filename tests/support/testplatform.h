@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/module1.h"
-#include "platform/messages.h"
-#include "platform/platform.h"
-#include "platform/random.h"
-#include "platform/settings.h"
+#include "core/random.h"
+#include "core/runstate.h"
+#include "platform/messageboxes.h"
+#include "platform/qsettingsstore.h"
+#include "platform/services.h"
 #include "support/recordingprinter.h"
 
 #include <QList>

@@ -1,0 +1,143 @@
+#include "core/drillsession.h"
+
+#include "core/generator.h"
+#include "core/random.h"
+#include "core/runstate.h"
+#include "core/scoring.h"
+
+#include <limits>
+
+namespace quizzle {
+
+DrillSession::DrillSession(RunState& run, RandomSource& random, const Clock& clock)
+    : m_run(run), m_random(random), m_clock(clock)
+{
+}
+
+void DrillSession::begin(Operation op)
+{
+    m_operation = op;
+    nextProblem();
+}
+
+void DrillSession::clear()
+{
+    m_hasProblem = false;
+    m_typed.clear();
+    m_elapsed = 0;
+    m_rightShown = m_wrongShown = m_assistedShown = 0;
+    m_scored = false;
+    m_run.skillText = QStringLiteral("0");
+    m_run.session = {};
+}
+
+DrillSession::Entry DrillSession::typeDigit(int digit)
+{
+    if (!m_hasProblem || digit < 0 || digit > 9)
+        return Entry::Ignored;
+    if (m_typed.size() == kMaxAnswerDigits) {
+        m_typed.clear();
+        return Entry::AnswerFull;
+    }
+    m_typed += QChar(u'0' + digit);
+    return Entry::Appended;
+}
+
+DrillSession::Entry DrillSession::eraseDigit()
+{
+    if (!m_hasProblem || m_typed.isEmpty())
+        return Entry::Ignored;
+    m_typed.chop(1);
+    return Entry::Removed;
+}
+
+std::optional<DrillSession::Verdict> DrillSession::judge()
+{
+    if (!m_hasProblem)
+        return std::nullopt;
+    const Operation op = *m_operation;
+    Verdict verdict;
+    verdict.answer = m_typed.isEmpty() ? QStringLiteral("0") : m_typed;
+    verdict.right = verdict.answer.toInt() == correctAnswer(op, m_left, m_right);
+    m_run.log.append(
+        {m_left, op, m_right, verdict.answer, verdict.right ? Outcome::Correct : Outcome::Wrong});
+    m_typed.clear();
+    if (verdict.right) {
+        m_rightShown = countUp(m_rightShown);
+        if (m_run.usePraise) {
+            const QStringList& words = praiseWords();
+            const int k = int(randomBetween(m_random, m_clock, int(words.size()) - 1, 0));
+            verdict.praise = words.value(k);
+        }
+        m_run.session.right = countUp(m_run.session.right);
+        m_run.report.right = m_run.session.right;
+        nextProblem();
+    } else {
+        m_wrongShown = countUp(m_wrongShown);
+        m_run.session.wrong = countUp(m_run.session.wrong);
+        m_run.report.wrong = m_run.session.wrong;
+    }
+    updateSkill();
+    return verdict;
+}
+
+std::optional<Attempt> DrillSession::solve()
+{
+    if (!m_hasProblem)
+        return std::nullopt;
+    const Operation op = *m_operation;
+    const Attempt attempt{m_left, op, m_right, QString::number(correctAnswer(op, m_left, m_right)),
+                          Outcome::Assisted};
+    m_assistedShown = countUp(m_assistedShown);
+    m_run.session.wrong = countUp(m_run.session.wrong);
+    m_run.report.wrong = m_run.session.wrong;
+    m_run.log.append(attempt);
+    m_typed.clear();
+    updateSkill();
+    nextProblem();
+    return attempt;
+}
+
+void DrillSession::tick()
+{
+    if (m_elapsed < std::numeric_limits<int>::max())
+        ++m_elapsed;
+}
+
+std::optional<QString> DrillSession::scoreText() const
+{
+    if (!m_scored)
+        return std::nullopt;
+    return quizzle::scoreText(m_run.session.right, m_run.session.wrong);
+}
+
+const QString& DrillSession::skillText() const
+{
+    static const QString none;
+    return m_scored ? m_run.skillText : none;
+}
+
+void DrillSession::nextProblem()
+{
+    const Problem problem = drawProblem(*m_operation, m_run.ranges, m_random, m_clock);
+    m_left = problem.left;
+    m_right = problem.right;
+    m_typed.clear();
+    m_hasProblem = true;
+    m_run.session.problems = countUp(m_run.session.problems);
+    m_run.report.problems = m_run.session.problems;
+}
+
+void DrillSession::updateSkill()
+{
+    // The skill is worked out once the session has shown more than one problem and run
+    // for at least a second; until then it keeps its last text.
+    if (m_run.session.problems > 1) {
+        if (const auto skill = skillValue(m_run.session.right, m_run.session.wrong, m_elapsed))
+            m_run.skillText = formatSkillPattern(*skill);
+    }
+    m_run.skillText = normaliseSkill(m_run.skillText);
+    m_scored = true;
+}
+
+} // namespace quizzle

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/attemptlog.h"
+#include "core/operation.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace quizzle {
+
+// The lowest and highest number an operation's problems are drawn from.
+struct Range
+{
+    int low = 0;
+    int high = 0;
+
+    friend bool operator==(const Range&, const Range&) = default;
+};
+
+class NumberRanges
+{
+public:
+    Range& operator[](Operation op) { return m_ranges[indexOf(op)]; }
+    const Range& operator[](Operation op) const { return m_ranges[indexOf(op)]; }
+
+    friend bool operator==(const NumberRanges&, const NumberRanges&) = default;
+
+private:
+    std::array<Range, kOperationCount> m_ranges{};
+};
+
+// The counters stop at 32767, the most they have ever been able to hold.
+inline constexpr int kCounterMax = 32767;
+
+constexpr int countUp(int value)
+{
+    return value < kCounterMax ? value + 1 : value;
+}
+
+// Problems shown, right answers, and wrong or assisted ones.
+struct Tallies
+{
+    int problems = 0;
+    int right = 0;
+    int wrong = 0;
+
+    friend bool operator==(const Tallies&, const Tallies&) = default;
+};
+
+// What the windows share for the whole run. One instance lives as long as the program.
+struct RunState
+{
+    NumberRanges ranges;
+    bool usePraise = false;
+
+    // The running session's counters, cleared by a new session, and the copies the report
+    // shows, which keep the last session's figures until each counter grows again.
+    Tallies session;
+    Tallies report;
+    QString skillText;
+    // Every finished attempt of the run, of every session.
+    AttemptLog log;
+
+    // The password record accepted in this run, never the typed text; empty until then.
+    QString passwordGrant;
+    // The number of the last practice sheet printed in this run, none before the first:
+    // when the settings could not keep it, the next job of the run still gets a new one.
+    std::optional<int> lastSheetNumber;
+};
+
+} // namespace quizzle

@@ -1,0 +1,163 @@
+#include "core/sheetlayout.h"
+
+#include "core/practicesheet.h"
+#include "core/printer.h"
+#include "core/runstate.h"
+
+namespace quizzle {
+
+namespace {
+
+// The footer's notice of the terms the sheets are given under.
+constexpr char16_t kSheetNotice[] = u"Free to copy for classroom use";
+
+// Page geometry in inches from the top-left corner of the printable area.
+constexpr double kHeaderY = 0.4;
+constexpr double kBlankLineY = 0.5;
+constexpr double kTitleRuleY = 0.7;
+constexpr double kRuleLeft = 0.6;
+constexpr double kRuleRight = 7.5;
+constexpr double kGridLeft = 1.0;
+constexpr double kGridTop = 1.2;
+constexpr double kColumnStep = 1.3;
+constexpr double kRowStep = 1.25;
+constexpr int kColumns = 5;
+constexpr int kRows = 7;
+constexpr double kRightNumberDrop = 0.2;
+constexpr double kAnswerRuleDrop = 0.4;
+constexpr double kAnswerRuleLead = 0.06;
+constexpr double kAnswerRuleLength = 0.6;
+constexpr double kAnswerDrop = 0.5;
+constexpr double kFooterY = 9.95;
+constexpr double kFooterTextDrop = 0.1;
+
+constexpr double kHeaderPoints = 11;
+constexpr double kNumberPoints = 14;
+constexpr double kSignPoints = 18;
+constexpr double kFooterPoints = 8;
+constexpr int kHeaderLineWidth = 2;
+constexpr int kGridLineWidth = 4;
+constexpr int kFooterLineWidth = 1;
+
+constexpr char16_t kGridFont[] = u"Courier";
+constexpr char16_t kFooterFont[] = u"Arial";
+constexpr char16_t kAnswerTitle[] = u"Quizzle\u2122  -  Answer Sheet";
+
+struct Blank
+{
+    const char16_t* label;
+    double labelX;
+    double lineFrom;
+    double lineTo;
+};
+
+constexpr Blank kBlanks[] = {
+    {u"Name:", 0.5, 1.1, 2.5},
+    {u"Room:", 3.0, 3.6, 4.75},
+    {u"Date:", 5.3, 5.9, 7.0},
+};
+
+void printAt(Printer& printer, double x, double y, const QString& text)
+{
+    printer.setCurrentX(x);
+    printer.setCurrentY(y);
+    printer.print(text);
+}
+
+void printCentred(Printer& printer, double y, const QString& text)
+{
+    printAt(printer, (printer.printableWidth() - printer.textWidth(text)) / 2, y, text);
+}
+
+// A number too wide for its five-character field keeps the field's right edge, so that
+// it stays in line with the numbers above it.
+void printPadded(Printer& printer, double x, double y, int number)
+{
+    const QString text = rightAligned(number);
+    if (text.size() > kPadWidth)
+        x -= printer.textWidth(text) - printer.textWidth(QString(kPadWidth, u' '));
+    printAt(printer, x, y, text);
+}
+
+} // namespace
+
+QString sheetFooter(Operation op, int sheetNo, const QDate& today, const QLocale& locale)
+{
+    return QStringLiteral("Quizzle\u2122  -  ") + operationName(op) +
+           QStringLiteral(" Practice Sheet No. ") + QString::number(sheetNo) +
+           QStringLiteral("  -  ") + QString::fromUtf16(kSheetNotice) +
+           QStringLiteral("    Printed ") + locale.toString(today, QStringLiteral("MMM-dd-yyyy"));
+}
+
+bool printSheetPage(Printer& printer, PracticeSheet& sheet, bool answerSheet, const QDate& today,
+                    const QLocale& locale)
+{
+    const Printer::Unit savedUnit = printer.unit();
+    const QString savedFont = printer.fontName();
+    const Printer::Orientation savedOrientation = printer.orientation();
+    printer.setOrientation(Printer::Orientation::Portrait);
+    printer.setUnit(Printer::Unit::Inches);
+    printer.setFontName(QString::fromUtf16(kGridFont));
+    printer.setFontSize(kHeaderPoints);
+    printer.setFontBold(false);
+    printer.setLineWidth(kHeaderLineWidth);
+
+    if (answerSheet) {
+        printCentred(printer, kHeaderY, QString::fromUtf16(kAnswerTitle));
+        printer.line(kRuleLeft, kTitleRuleY, kRuleRight, kTitleRuleY);
+    } else {
+        for (const Blank& blank : kBlanks) {
+            printAt(printer, blank.labelX, kHeaderY, QString::fromUtf16(blank.label));
+            printer.line(blank.lineFrom, kBlankLineY, blank.lineTo, kBlankLineY);
+        }
+    }
+
+    double x = kGridLeft;
+    double y = kGridTop;
+    printer.setFontSize(kNumberPoints);
+    printer.setFontBold(true);
+    printer.setLineWidth(kGridLineWidth);
+    int k = 0;
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const SheetRecord r = parseSheetRecord(sheet.records.at(k));
+            ++k;
+            sheet.left = r.left;
+            sheet.right = r.right;
+            sheet.answer = r.answer;
+            printPadded(printer, x, y, r.left);
+            printPadded(printer, x, y + kRightNumberDrop, r.right);
+            printer.setFontSize(kSignPoints);
+            printer.setFontBold(false);
+            printAt(printer, x, y + kRightNumberDrop, sheet.sign);
+            printer.setFontSize(kNumberPoints);
+            printer.setFontBold(true);
+            printer.line(x - kAnswerRuleLead, y + kAnswerRuleDrop, x + kAnswerRuleLength,
+                         y + kAnswerRuleDrop);
+            if (answerSheet)
+                printPadded(printer, x, y + kAnswerDrop, r.answer);
+            x += kColumnStep;
+        }
+        y += kRowStep;
+        x = kGridLeft;
+    }
+    y = kFooterY;
+
+    printer.setFontName(QString::fromUtf16(kFooterFont));
+    printer.setFontSize(kFooterPoints);
+    printer.setFontBold(false);
+    printer.setLineWidth(kFooterLineWidth);
+    printer.line(kRuleLeft, y, kRuleRight, y);
+    printCentred(printer, y + kFooterTextDrop,
+                 sheetFooter(sheet.operation, sheet.number, today, locale));
+
+    const bool printed = printer.endDocument();
+
+    printer.setFontName(savedFont);
+    printer.setUnit(savedUnit);
+    printer.setOrientation(savedOrientation);
+    printer.setFontBold(false);
+    return printed;
+}
+
+} // namespace quizzle

@@ -1,0 +1,18 @@
+#include "platform/messageboxes.h"
+
+#include <QFileInfo>
+
+namespace quizzle {
+
+QString askPdfFileName(MessageBoxes& messages, QWidget* parent, const QString& caption,
+                       const QString& suggestedName)
+{
+    static const QString suffix = QStringLiteral("pdf");
+    QString path =
+        messages.saveFileName(parent, caption, suggestedName, QStringLiteral("PDF files (*.pdf)"));
+    if (!path.isEmpty() && QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) != 0)
+        path += u'.' + suffix;
+    return path;
+}
+
+} // namespace quizzle

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/version.h"
+
+namespace quizzle {
+
+class SettingsStore;
+class RandomSource;
+class Clock;
+class PrintService;
+class MessageBoxes;
+
+// The platform services the windows call; the program wires the real ones, tests
+// wire their own. The services outlive every window that holds this.
+struct Platform
+{
+    SettingsStore& settings;
+    RandomSource& random;
+    Clock& clock;
+    PrintService& printers;
+    MessageBoxes& messages;
+    Version version;
+};
+
+} // namespace quizzle

@@ -1,0 +1,88 @@
+#include "windows/framewindow.h"
+
+#include "platform/fonts.h"
+#include "windows/pictures.h"
+#include "windows/twips.h"
+#include "windows/widgets.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+namespace quizzle {
+
+namespace {
+constexpr int kExitLeft = 7725;
+constexpr int kExitTop = 150;
+constexpr int kExitWidth = 330;
+constexpr int kExitHeight = 330;
+constexpr double kExitPlainPoints = 12;
+constexpr double kExitHoverPoints = 14;
+} // namespace
+
+FrameWindow::FrameWindow(const QString& objectName, const QString& exitToolTip, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint),
+      m_background(pictures(QStringLiteral("background")))
+{
+    setObjectName(objectName);
+    setFixedSize(pxSize(kFrameWidthTwips, kFrameHeightTwips));
+    setMouseTracking(true);
+
+    m_exit = new TextButton(QStringLiteral("X"), this);
+    m_exit->setObjectName(QStringLiteral("lblExit"));
+    m_exit->setToolTip(exitToolTip);
+    m_exit->setAccessibleName(exitToolTip.trimmed());
+    m_exit->setFont(designFont(kExitPlainPoints, true));
+    m_exit->setGeometry(pxRect(kExitLeft, kExitTop, kExitWidth, kExitHeight));
+    connect(m_exit, &TextButton::hovered, this,
+            [this] { setPointSizeIfChanged(m_exit, kExitHoverPoints); });
+    connect(m_exit, &TextButton::clicked, this, [this] { exitClicked(); });
+}
+
+void FrameWindow::centreOnScreen()
+{
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+void FrameWindow::faceMouseMove()
+{
+    setPointSizeIfChanged(m_exit, kExitPlainPoints);
+}
+
+void FrameWindow::exitClicked()
+{
+    close();
+}
+
+void FrameWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    faceMouseMove();
+    QDialog::mouseMoveEvent(event);
+}
+
+void FrameWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (!m_background.isNull())
+        m_background.paint(&painter, rect());
+    // The thin single-line border of the frame.
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void FrameWindow::showEvent(QShowEvent* event)
+{
+    if (!m_centred) {
+        centreOnScreen();
+        m_centred = true;
+    }
+    QDialog::showEvent(event);
+}
+
+} // namespace quizzle

@@ -1,0 +1,876 @@
+#include "windows/mainwindow.h"
+
+#include "core/generator.h"
+#include "core/problemrow.h"
+#include "core/runstate.h"
+#include "core/scoring.h"
+#include "core/settingsstore.h"
+#include "core/storedsettings.h"
+#include "platform/fonts.h"
+#include "platform/messageboxes.h"
+#include "windows/aboutdialog.h"
+#include "windows/pictures.h"
+#include "windows/practicesheetgate.h"
+#include "windows/rangesetupdialog.h"
+#include "windows/reportdialog.h"
+#include "windows/twips.h"
+#include "windows/widgets.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace quizzle {
+
+namespace {
+
+struct TwipRect
+{
+    int x, y, w, h;
+};
+
+QRect pxRect(const TwipRect& r)
+{
+    return quizzle::pxRect(r.x, r.y, r.w, r.h);
+}
+
+// The face, in twips. Three bands: the operation choice and the commands above the
+// problem row, the fixed problem row itself, and the verdict and the figures below it.
+constexpr TwipRect kAboutSpot{0, 0, 1635, 315};
+constexpr TwipRect kTitle{180, 75, 5400, 330};
+constexpr TwipRect kVersion{5640, 135, 2025, 270};
+
+constexpr TwipRect kSelect{240, 540, 3360, 300};
+constexpr int kActionTop = 870;
+constexpr int kActionLeft = 240;
+constexpr int kActionStep = 765;
+constexpr TwipRect kBanner{0, 945, 2640, 480}; // left edge follows m_operationButtons(0)
+constexpr TwipRect kOperName{240, 1560, 3360, 300};
+
+constexpr int kCommandTop = 480;
+constexpr int kCommandSize = 540;
+constexpr int kCaptionTop = 1035;
+constexpr int kCaptionWidth = 1080;
+constexpr int kCaptionHeight = 270;
+constexpr int kNewLeft = 3840;
+constexpr int kConfigLeft = 4920;
+constexpr int kReportLeft = 6000;
+constexpr int kTeacherLeft = 7080;
+
+constexpr TwipRect kTime{4860, 1440, 1680, 480};
+constexpr TwipRect kSolve{7380, 1425, 540, 540};
+
+constexpr TwipRect kRowFrame{120, 2070, 7980, 810};
+// Where the problem row's cells stand before the first problem moves them; index 0 is
+// the units digit.
+constexpr int kLeftDesignLeft[] = {1440, 780, 120};
+constexpr int kOperDesignLeft = 2100;
+constexpr int kRightDesignLeft[] = {4080, 3420, 2760};
+constexpr int kEqualsDesignLeft = 4740;
+constexpr int kAnswerDesignLeft[] = {5400, 6060, 6720, 7380};
+
+constexpr TwipRect kTell{240, 2925, 7740, 345};
+constexpr TwipRect kInfo{240, 3270, 7740, 285};
+
+constexpr int kCountTop = 3600;
+constexpr int kCountStep = 225;
+constexpr int kCountLabelLeft = 240;
+constexpr int kCountLabelWidth = 2580;
+constexpr int kCountValueLeft = 2880;
+constexpr int kCountValueWidth = 540;
+constexpr int kCountHeight = 240;
+constexpr TwipRect kBarFrame{3480, 4305, 1725, 180};
+
+constexpr TwipRect kProblemNoCaption{5460, 3600, 1380, 270};
+constexpr TwipRect kProblemNo{5460, 3870, 1380, 450};
+constexpr TwipRect kScoreCaption{6900, 3600, 1200, 270};
+constexpr TwipRect kScore{6900, 3900, 1200, 390};
+
+constexpr TwipRect kHint{240, 4530, 7740, 405};
+
+constexpr double kDefaultPoints = 8.25;
+constexpr double kMediumPoints = 9.75;
+constexpr double kVerdictPoints = 12;
+constexpr double kLargePoints = 18;
+
+constexpr int kBorderNone = 0;
+constexpr int kBorderSingle = 1;
+
+const QColor kWrongColour(255, 0, 0);
+const QColor kRightColour(0, 0, 255);
+const QColor kFrameLine(0x7f, 0x9f, 0xc4);
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption,
+                  const TwipRect& place, double points = kDefaultPoints, bool bold = false,
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setFont(designFont(points, bold));
+    label->setAlignment(alignment);
+    label->setGeometry(pxRect(place));
+    return label;
+}
+
+PictureButton* makeButton(QWidget* parent, const QString& name, const QString& spoken,
+                          const QString& picture, const QString& toolTip, const TwipRect& place)
+{
+    auto* button = new PictureButton(parent);
+    button->setObjectName(name);
+    button->setAccessibleName(spoken);
+    button->setPicture(pictures(picture));
+    button->setToolTip(toolTip);
+    button->setGeometry(pxRect(place));
+    return button;
+}
+
+TextButton* makeCaption(QWidget* parent, const QString& name, const QString& caption,
+                        int buttonLeft)
+{
+    auto* label = new TextButton(caption, parent);
+    label->setObjectName(name);
+    label->setFont(designFont(kDefaultPoints));
+    label->setGeometry(pxRect({buttonLeft + kCommandSize / 2 - kCaptionWidth / 2, kCaptionTop,
+                               kCaptionWidth, kCaptionHeight}));
+    return label;
+}
+
+Picture* makeCell(QWidget* parent, const QString& name, int left)
+{
+    auto* cell = new Picture(parent);
+    cell->setObjectName(name);
+    cell->setGeometry(pxRect({left, kRowTop, kCellWidth, kCellHeight}));
+    cell->hide();
+    return cell;
+}
+
+QString indexed(const char* name, int index)
+{
+    return QLatin1String(name) + QLatin1Char('_') + QString::number(index);
+}
+
+// The decoration shp(0): a rounded frame around the problem row. Like a drawn shape it
+// takes no mouse events, so moving over it counts as moving over the face.
+class RowFrame : public QWidget
+{
+public:
+    explicit RowFrame(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(kFrameLine, 1));
+        painter.setBrush(QColor(255, 255, 255, 150));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    }
+};
+
+// The frame of the skill bar: an empty track the bar picture slides into.
+class BarFrame : public QWidget
+{
+public:
+    explicit BarFrame(QWidget* parent) : QWidget(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(QPen(kFrameLine, 1));
+        painter.setBrush(QColor(255, 255, 255, 190));
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+};
+
+// The digit a key press types: a digit key of the main keyboard or of the keypad, also
+// with NumLock off, when the keypad's keys arrive as the movement keys printed on them.
+// -1 for any other key.
+int typedDigit(const QKeyEvent& event)
+{
+    const QString text = event.text();
+    if (text.size() == 1 && text[0] >= u'0' && text[0] <= u'9')
+        return text[0].digitValue();
+    if (!(event.modifiers() & Qt::KeypadModifier))
+        return -1;
+    switch (event.key()) {
+    case Qt::Key_Insert:
+        return 0;
+    case Qt::Key_End:
+        return 1;
+    case Qt::Key_Down:
+        return 2;
+    case Qt::Key_PageDown:
+        return 3;
+    case Qt::Key_Left:
+        return 4;
+    case Qt::Key_Clear:
+        return 5;
+    case Qt::Key_Right:
+        return 6;
+    case Qt::Key_Home:
+        return 7;
+    case Qt::Key_Up:
+        return 8;
+    case Qt::Key_PageUp:
+        return 9;
+    }
+    if (event.key() >= Qt::Key_0 && event.key() <= Qt::Key_9)
+        return event.key() - Qt::Key_0;
+    return -1;
+}
+
+// Whether a key press types a character (a letter, a blank, a sign), as opposed to a
+// function, movement or modifier key.
+bool typesCharacter(const QKeyEvent& event)
+{
+    const QString text = event.text();
+    return text.size() == 1 && text[0].isPrint();
+}
+
+} // namespace
+
+ImageList::ImageList()
+{
+    for (int i = 1; i <= kCount; ++i)
+        m_pictures[i - 1] = pictures(QStringLiteral("num%1").arg(i, 2, 10, QLatin1Char('0')));
+}
+
+QIcon ImageList::picture(int index) const
+{
+    return holds(index) ? m_pictures[index - 1] : QIcon();
+}
+
+QString ImageList::spokenName(int index)
+{
+    if (index >= 1 && index <= 9)
+        return QString::number(index);
+    if (index >= 11 && index <= 19)
+        return QString::number(index - 10);
+    switch (index) {
+    case kPictureOperandZero:
+    case kPictureAnswerZero:
+        return QStringLiteral("0");
+    case kPictureEquals:
+        return MainWindow::tr("equals");
+    }
+    for (const Operation op : kOperations) {
+        if (index == traits(op).signPicture)
+            return spokenSign(op);
+    }
+    return {};
+}
+
+MainWindow::MainWindow(RunState& run, const Platform& platform)
+    : FrameWindow(QStringLiteral("frmMain"), tr(" Exit "), nullptr), m_run(run),
+      m_platform(platform), m_session(run, m_platform.random, m_platform.clock)
+{
+    // The main window is an ordinary top-level window with a task-bar entry, not a dialog.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowTitle(QLatin1String(kAppTitle));
+    setFont(designFont(kDefaultPoints));
+    buildFace();
+    startUp();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildFace()
+{
+    m_skillBarFrame = new BarFrame(this);
+    m_skillBarFrame->setObjectName(QStringLiteral("picBar"));
+    m_skillBarFrame->setGeometry(pxRect(kBarFrame));
+    m_skillBarFrame->hide();
+    m_skillBar = new Picture(m_skillBarFrame);
+    m_skillBar->setObjectName(QStringLiteral("imgBar"));
+    m_skillBar->setPicture(pictures(QStringLiteral("bar")), tr("Skill bar"));
+    m_skillBar->setGeometry(px(-kBarFrame.w), 0, px(kBarFrame.w), px(kBarFrame.h));
+
+    m_clockTimer = new QTimer(this);
+    m_clockTimer->setObjectName(QStringLiteral("tmrUpdate"));
+    m_clockTimer->setInterval(1000);
+    connect(m_clockTimer, &QTimer::timeout, this, &MainWindow::tickClock);
+
+    m_rowFrame = new RowFrame(this);
+    m_rowFrame->setObjectName(QStringLiteral("shp_0"));
+    m_rowFrame->setGeometry(pxRect(kRowFrame));
+
+    m_aboutSpot = new TextButton(QString(), this);
+    m_aboutSpot->setObjectName(QStringLiteral("lblAbout"));
+    m_aboutSpot->setAccessibleName(tr("About Quizzle"));
+    m_aboutSpot->setGeometry(pxRect(kAboutSpot));
+    connect(m_aboutSpot, &TextButton::clicked, this, &MainWindow::openAbout);
+
+    m_versionLabel = makeLabel(this, QStringLiteral("lblVer"), QStringLiteral("ver"), kVersion,
+                               kDefaultPoints, false, Qt::AlignRight | Qt::AlignVCenter);
+
+    m_printSheetsCaption =
+        makeCaption(this, QStringLiteral("lblTeacher"), tr("Print Sheets"), kTeacherLeft);
+    m_printSheetsButton = makeButton(this, QStringLiteral("imgTeacher"), tr("Print Sheets"),
+                                     QStringLiteral("btn_teacher"), tr(" Print Practice Sheets "),
+                                     {kTeacherLeft, kCommandTop, kCommandSize, kCommandSize});
+
+    m_hintLabel =
+        makeLabel(this, QStringLiteral("Label2"),
+                  tr("Use the Numpad keys to enter your answers quickly. The object is to "
+                     "solve as many expressions in as little time as possible."),
+                  kHint, kDefaultPoints, false, Qt::AlignHCenter | Qt::AlignVCenter);
+    m_hintLabel->setWordWrap(true);
+
+    m_skillLabel =
+        makeLabel(this, QStringLiteral("lblSkill"), QString(),
+                  {kCountValueLeft, kCountTop + 3 * kCountStep, kCountValueWidth, kCountHeight},
+                  kDefaultPoints, true);
+    m_captions[5] =
+        makeLabel(this, indexed("lbl", 5), tr("Your Skill Level ="),
+                  {kCountLabelLeft, kCountTop + 3 * kCountStep, kCountLabelWidth, kCountHeight});
+
+    m_titleLabel = makeLabel(this, QStringLiteral("Label1"),
+                             QLatin1String(kAppTitle) + QStringLiteral("  -  ") +
+                                 tr("quick sums, sharp minds"),
+                             kTitle, kMediumPoints);
+
+    m_setupCaption = makeCaption(this, QStringLiteral("lblConfig"), tr("Setup"), kConfigLeft);
+    m_setupButton = makeButton(this, QStringLiteral("imgConfig"), tr("Setup"),
+                               QStringLiteral("btn_setup"), tr(" Set up Number ranges "),
+                               {kConfigLeft, kCommandTop, kCommandSize, kCommandSize});
+    m_reportCaption = makeCaption(this, QStringLiteral("lblReport"), tr("Report"), kReportLeft);
+    m_reportButton = makeButton(this, QStringLiteral("imgReport"), tr("Report"),
+                                QStringLiteral("btn_report"), tr(" View Progress Report "),
+                                {kReportLeft, kCommandTop, kCommandSize, kCommandSize});
+
+    for (int i = 0; i < 4; ++i) {
+        m_banners[i] = new Picture(this);
+        m_banners[i]->setObjectName(indexed("imgOperPic", i));
+        m_banners[i]->setPicture(pictures(QLatin1String(traits(kOperations[i]).banner)),
+                                 bannerWord(kOperations[i]));
+        m_banners[i]->setGeometry(pxRect({kBanner.x, kBanner.y, kBanner.w, kBanner.h}));
+        m_banners[i]->hide();
+    }
+
+    m_verdictLabel = makeLabel(this, QStringLiteral("lblTell"), QStringLiteral("lblTell"), kTell,
+                               kVerdictPoints, true, Qt::AlignCenter);
+
+    for (int i = 0; i < 4; ++i)
+        m_answerCells[i] = makeCell(this, indexed("ImgRes", i), kAnswerDesignLeft[i]);
+    for (int i = 0; i < 3; ++i)
+        m_rightCells[i] = makeCell(this, indexed("imgRnum", i), kRightDesignLeft[i]);
+    for (int i = 0; i < 3; ++i)
+        m_leftCells[i] = makeCell(this, indexed("imgLnum", i), kLeftDesignLeft[i]);
+    m_equalsCell = makeCell(this, QStringLiteral("imgEqual"), kEqualsDesignLeft);
+    m_signCell = makeCell(this, QStringLiteral("imgOper"), kOperDesignLeft);
+
+    m_infoLabel = makeLabel(this, QStringLiteral("lblInfo"),
+                            QStringLiteral("lblInfo - displays progress information to user"),
+                            kInfo, kMediumPoints, false, Qt::AlignCenter);
+
+    m_solveButton =
+        makeButton(this, QStringLiteral("imgSolve"), tr("Solve"), QStringLiteral("btn_solve"),
+                   tr("Click here, or press F2 to solve problem"), kSolve);
+    m_solveButton->hide();
+
+    m_clockLabel = makeLabel(this, QStringLiteral("lblTime"), QStringLiteral("00:00"), kTime,
+                             kLargePoints, true, Qt::AlignCenter);
+
+    m_newButton = makeButton(this, QStringLiteral("imgNew"), tr("New session"),
+                             QStringLiteral("btn_new"), tr(" Click to begin a New session "),
+                             {kNewLeft, kCommandTop, kCommandSize, kCommandSize});
+
+    m_selectLabel = makeLabel(this, QStringLiteral("lblSelect"), tr("Select an Operation"), kSelect,
+                              kMediumPoints);
+
+    for (int i = 0; i < 4; ++i) {
+        m_operationButtons[i] = makeButton(
+            this, indexed("imgAction", i), operationName(kOperations[i]), QString(), QString(),
+            {kActionLeft + i * kActionStep, kActionTop, kCellWidth, kCellHeight});
+    }
+
+    m_captions[3] = makeLabel(this, indexed("lbl", 3), tr("Problem No."), kProblemNoCaption,
+                              kMediumPoints, true, Qt::AlignCenter);
+    m_problemNumberLabel = makeLabel(this, QStringLiteral("lblTotDone"), QStringLiteral("0"),
+                                     kProblemNo, kLargePoints, false, Qt::AlignCenter);
+    m_scoreLabel = makeLabel(this, QStringLiteral("lblScore"), tr("0 %"), kScore, kVerdictPoints,
+                             true, Qt::AlignCenter);
+    m_captions[4] = makeLabel(this, indexed("lbl", 4), tr("Score"), kScoreCaption, kMediumPoints,
+                              true, Qt::AlignCenter);
+
+    m_operationLabel =
+        makeLabel(this, QStringLiteral("lblOper"), tr("Operation"), kOperName, kMediumPoints, true);
+
+    const QString countCaptions[] = {tr("Correct Answers so far ="),
+                                     tr("Incorrect Answers so far = "),
+                                     tr("Answers solved by Assistance =")};
+    for (int i = 0; i < 3; ++i) {
+        const int top = kCountTop + i * kCountStep;
+        m_captions[i] = makeLabel(this, indexed("lbl", i), countCaptions[i],
+                                  {kCountLabelLeft, top, kCountLabelWidth, kCountHeight});
+        m_countLabels[i] =
+            makeLabel(this, indexed("lblSolved", i), QStringLiteral("0"),
+                      {kCountValueLeft, top, kCountValueWidth, kCountHeight}, kDefaultPoints, true);
+    }
+
+    // Screen readers find each figure through the caption beside it.
+    for (int i = 0; i < 3; ++i)
+        m_captions[i]->setBuddy(m_countLabels[i]);
+    m_captions[3]->setBuddy(m_problemNumberLabel);
+    m_captions[4]->setBuddy(m_scoreLabel);
+    m_captions[5]->setBuddy(m_skillLabel);
+
+    m_problemLine = new SpokenLine(this);
+    m_problemLine->setObjectName(QStringLiteral("problemLine"));
+    m_problemLine->hide();
+    m_answerLine = new SpokenLine(this);
+    m_answerLine->setObjectName(QStringLiteral("answerLine"));
+    m_answerLine->setAccessibleDescription(tr("Your answer"));
+    m_answerLine->hide();
+
+    connect(m_printSheetsButton, &PictureButton::clicked, this, &MainWindow::openPracticeSheets);
+    connect(m_printSheetsCaption, &TextButton::clicked, this, &MainWindow::openPracticeSheets);
+    connect(m_printSheetsButton, &PictureButton::hovered, this,
+            [this] { highlight(m_printSheetsButton); });
+    connect(m_setupButton, &PictureButton::clicked, this, &MainWindow::openSetup);
+    connect(m_setupCaption, &TextButton::clicked, this, &MainWindow::openSetup);
+    connect(m_setupButton, &PictureButton::hovered, this, [this] { highlight(m_setupButton); });
+    connect(m_reportButton, &PictureButton::clicked, this, &MainWindow::openReport);
+    connect(m_reportCaption, &TextButton::clicked, this, &MainWindow::openReport);
+    connect(m_reportButton, &PictureButton::hovered, this, [this] { highlight(m_reportButton); });
+    connect(m_solveButton, &PictureButton::clicked, this, &MainWindow::solveForPupil);
+    connect(m_solveButton, &PictureButton::hovered, this, [this] { highlight(m_solveButton); });
+    connect(m_newButton, &PictureButton::clicked, this, &MainWindow::newSession);
+    for (int i = 0; i < 4; ++i) {
+        connect(m_operationButtons[i], &PictureButton::clicked, this,
+                [this, i] { chooseOperation(kOperations[i]); });
+        connect(m_operationButtons[i], &PictureButton::hovered, this,
+                [this, i] { highlightOperation(kOperations[i]); });
+    }
+
+    // The title sits under the About hot spot, so a click on the program's name opens
+    // About; the "X" stays on top of everything.
+    m_aboutSpot->raise();
+    exitLabel()->raise();
+
+    // Keys reach the window's handlers whichever control has the focus.
+    for (QWidget* child : findChildren<QWidget*>()) {
+        child->setFocusPolicy(Qt::NoFocus);
+        child->installEventFilter(this);
+    }
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void MainWindow::startUp()
+{
+    m_versionLabel->setText(tr("version ") + QString::number(m_platform.version.major) +
+                            QLatin1Char('.') + QString::number(m_platform.version.revision));
+    loadSettings(m_run, m_platform.settings);
+    for (const Operation op : kOperations) {
+        const int i = indexOf(op);
+        m_operationButtons[i]->setPicture(m_images.picture(traits(op).signPicture));
+        m_banners[i]->move(m_operationButtons[0]->x(), m_banners[i]->y());
+    }
+    m_equalsCell->setPicture(m_images.picture(kPictureEquals),
+                             ImageList::spokenName(kPictureEquals));
+    m_infoLabel->setText(QString());
+    m_verdictLabel->setText(QString());
+}
+
+bool MainWindow::showPicture(Picture& cell, int index)
+{
+    if (!ImageList::holds(index))
+        return false;
+    cell.setPicture(m_images.picture(index), ImageList::spokenName(index));
+    cell.show();
+    return true;
+}
+
+void MainWindow::chooseOperation(Operation op)
+{
+    const int index = indexOf(op);
+    m_signCell->setPicture(m_operationButtons[index]->icon(),
+                           ImageList::spokenName(traits(op).signPicture));
+    for (PictureButton* button : m_operationButtons)
+        button->hide();
+    m_banners[index]->show();
+    m_operationLabel->setText(operationName(op));
+    m_selectLabel->setText(QString());
+    m_infoLabel->setText(tr("Type the answer and press the Enter key to continue"));
+    m_session.begin(op);
+    showProblem();
+}
+
+void MainWindow::showProblem()
+{
+    for (Picture* cell : m_leftCells)
+        cell->clearPicture();
+    for (Picture* cell : m_rightCells)
+        cell->clearPicture();
+    for (Picture* cell : m_answerCells)
+        cell->clearPicture();
+
+    const RowLayout row = layoutRow(m_session.left(), m_session.right());
+    const auto showNumber = [this](const std::array<Picture*, 3>& cells, int number,
+                                   const QList<int>& lefts) {
+        const QList<int> digits = operandPictures(number);
+        for (int i = 0; i < 3; ++i) {
+            if (i < digits.size()) {
+                showPicture(*cells[i], digits[i]);
+                cells[i]->move(px(lefts[i]), px(kRowTop));
+            } else {
+                cells[i]->hide();
+            }
+        }
+    };
+    showNumber(m_leftCells, m_session.left(), row.leftX);
+    showNumber(m_rightCells, m_session.right(), row.rightX);
+    m_signCell->move(px(row.operX), px(kRowTop));
+    m_signCell->show();
+    m_equalsCell->move(px(row.equalsX), px(kRowTop));
+    m_equalsCell->show();
+    m_answerX = row.answerX;
+
+    if (!m_clockTimer->isActive())
+        m_clockTimer->start();
+    m_solveButton->show();
+    m_problemNumberLabel->setText(QString::number(m_run.session.problems));
+
+    updateSpokenLines();
+    takeKeyboard();
+}
+
+void MainWindow::showAnswer()
+{
+    const QString& typed = m_session.typedAnswer();
+    for (int i = 0; i < int(m_answerCells.size()); ++i) {
+        Picture* cell = m_answerCells[i];
+        if (i < typed.size()) {
+            showPicture(*cell, answerPicture(typed[i].digitValue()));
+            cell->move(px(m_answerX + i * kCellWidth), px(kRowTop));
+        } else {
+            cell->clearPicture();
+        }
+    }
+    updateSpokenLines();
+}
+
+void MainWindow::typeDigit(int digit)
+{
+    switch (m_session.typeDigit(digit)) {
+    case DrillSession::Entry::AnswerFull:
+        m_verdictLabel->setText(tr("Answer max 4 numbers"));
+        showAnswer();
+        break;
+    case DrillSession::Entry::Appended:
+        showAnswer();
+        break;
+    case DrillSession::Entry::Removed:
+    case DrillSession::Entry::Ignored:
+        break;
+    }
+}
+
+void MainWindow::eraseDigit()
+{
+    if (m_session.eraseDigit() == DrillSession::Entry::Ignored)
+        return;
+    // The cell of the digit taken back goes out of sight, not only out of the picture.
+    m_answerCells[m_session.digitsTyped()]->clearPicture();
+    m_answerCells[m_session.digitsTyped()]->hide();
+    updateSpokenLines();
+}
+
+void MainWindow::judgeAnswer()
+{
+    const auto verdict = m_session.judge();
+    if (!verdict)
+        return;
+    if (verdict->right) {
+        setVerdictColour(kRightColour);
+        m_verdictLabel->setText(verdict->praise.isEmpty() ? tr("Correct !!")
+                                                          : verdict->praise + tr(" !!"));
+        m_infoLabel->setText(tr("Next one! Type the Answer and press the Enter key to continue"));
+        showProblem();
+    } else {
+        setVerdictColour(kWrongColour);
+        m_verdictLabel->setText(tr("Oops! You entered ") + verdict->answer);
+        m_infoLabel->setText(
+            tr("Try again, or click the Solve button (or press F2) to skip this question"));
+        showAnswer();
+    }
+    showCounts();
+    showScore();
+    takeKeyboard();
+}
+
+void MainWindow::solveForPupil()
+{
+    const auto solved = m_session.solve();
+    if (!solved)
+        return;
+    m_verdictLabel->setText(
+        attemptProblemText(solved->left, solved->operation, solved->right, solved->answer));
+    m_infoLabel->setText(tr("Next one! Type the Answer and press the Enter key to continue"));
+    showCounts();
+    showScore();
+    showProblem();
+}
+
+void MainWindow::showCounts()
+{
+    m_countLabels[0]->setText(QString::number(m_session.rightAnswers()));
+    m_countLabels[1]->setText(QString::number(m_session.wrongAnswers()));
+    m_countLabels[2]->setText(QString::number(m_session.assistedAnswers()));
+}
+
+void MainWindow::showScore()
+{
+    if (const auto score = m_session.scoreText())
+        m_scoreLabel->setText(*score);
+    m_skillLabel->setText(m_session.skillText());
+    m_skillBarFrame->show();
+    m_skillBar->move(px(barLeftTwips(kBarFrame.w, m_session.skillText())), m_skillBar->y());
+}
+
+void MainWindow::newSession()
+{
+    clearSession();
+}
+
+void MainWindow::clearSession()
+{
+    m_session.clear();
+    m_clockTimer->stop();
+
+    m_operationLabel->setText(tr("Operation"));
+    m_verdictLabel->setText(QString());
+    m_infoLabel->setText(QString());
+    m_scoreLabel->setText(tr("0 %"));
+    m_skillLabel->setText(QString());
+    m_clockLabel->setText(clockText(0));
+    showCounts();
+
+    for (int i = 0; i < kOperationCount; ++i) {
+        m_operationButtons[i]->setBorderStyle(kBorderNone);
+        m_operationButtons[i]->show();
+        m_banners[i]->hide();
+    }
+    for (Picture* cell : m_answerCells)
+        cell->hide();
+    // With the borders gone, the next hover over any operation button - the one used
+    // last included - must highlight it again.
+    m_lastHovered.reset();
+
+    m_selectLabel->setText(tr("Select an Operation"));
+    for (Picture* cell : m_leftCells)
+        cell->hide();
+    for (Picture* cell : m_rightCells)
+        cell->hide();
+    m_signCell->hide();
+    m_equalsCell->hide();
+
+    m_problemNumberLabel->setText(QString::number(m_run.session.problems));
+    m_skillBar->move(px(-kBarFrame.w), m_skillBar->y());
+    m_skillBarFrame->hide();
+    m_solveButton->hide();
+    updateSpokenLines();
+}
+
+void MainWindow::tickClock()
+{
+    m_session.tick();
+    m_clockLabel->setText(clockText(m_session.elapsedSeconds()));
+}
+
+template <class Door> void MainWindow::withClockStopped(Door door)
+{
+    const bool running = m_clockTimer->isActive();
+    m_clockTimer->stop();
+    door();
+    if (running)
+        m_clockTimer->start();
+}
+
+void MainWindow::openSetup()
+{
+    withClockStopped([this] {
+        RangeSetupDialog window(m_run, m_platform, this);
+        window.exec();
+    });
+}
+
+void MainWindow::openReport()
+{
+    withClockStopped([this] {
+        if (m_run.log.isEmpty()) {
+            m_platform.messages.show(
+                this, tr("Nothing to Report for now - solve some math expressions first."),
+                MessageBoxes::Icon::Information, MessageBoxes::Buttons::Ok);
+            return;
+        }
+        ReportDialog window(m_run, m_platform, this);
+        window.exec();
+    });
+}
+
+void MainWindow::openPracticeSheets()
+{
+    withClockStopped([this] { runPracticeSheetGate(m_run, m_platform, this); });
+}
+
+void MainWindow::openAbout()
+{
+    AboutDialog window(m_platform.version, this);
+    window.exec();
+}
+
+void MainWindow::exitProgram()
+{
+    close();
+}
+
+void MainWindow::exitClicked()
+{
+    exitProgram();
+}
+
+void MainWindow::faceMouseMove()
+{
+    clearHighlights();
+}
+
+void MainWindow::clearHighlights()
+{
+    FrameWindow::faceMouseMove();
+    for (PictureButton* button :
+         {m_solveButton, m_reportButton, m_setupButton, m_printSheetsButton})
+        button->setBorderStyle(kBorderNone);
+}
+
+void MainWindow::highlightOperation(Operation op)
+{
+    if (op != m_lastHovered) {
+        for (PictureButton* button : m_operationButtons)
+            button->setBorderStyle(kBorderNone);
+        m_operationButtons[indexOf(op)]->setBorderStyle(kBorderSingle);
+        m_operationLabel->setText(operationName(op));
+    }
+    m_lastHovered = op;
+}
+
+void MainWindow::highlight(PictureButton* button)
+{
+    button->setBorderStyle(kBorderSingle);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    handleKey(event);
+}
+
+void MainWindow::keyReleaseEvent(QKeyEvent* event)
+{
+    handleKey(event);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+        watched != this) {
+        handleKey(static_cast<QKeyEvent*>(event));
+        return true;
+    }
+    return FrameWindow::eventFilter(watched, event);
+}
+
+void MainWindow::handleKey(QKeyEvent* event)
+{
+    // The dialog base class would close the window on the press of Esc; here nothing
+    // goes to it, and Esc acts on its release.
+    event->accept();
+    if (event->type() == QEvent::KeyPress) {
+        if (!event->isAutoRepeat())
+            m_keysDown.insert(event->key());
+        pressKey(*event);
+        return;
+    }
+    if (event->isAutoRepeat() || !m_keysDown.remove(event->key()))
+        return;
+    releaseKey(event->key());
+}
+
+void MainWindow::pressKey(const QKeyEvent& event)
+{
+    const int digit = typedDigit(event);
+    const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    const bool erase = event.key() == Qt::Key_Backspace;
+    // Every key that types something takes the verdict or message off the screen.
+    if (digit < 0 && !enter && !erase && !typesCharacter(event))
+        return;
+    m_verdictLabel->setText(QString());
+    if (digit >= 0)
+        typeDigit(digit);
+    else if (erase)
+        eraseDigit();
+    else if (enter)
+        judgeAnswer();
+}
+
+void MainWindow::releaseKey(int key)
+{
+    switch (key) {
+    case Qt::Key_F2:
+        solveForPupil();
+        break;
+    case Qt::Key_F4:
+        openAbout();
+        break;
+    case Qt::Key_Escape:
+        exitProgram();
+        break;
+    }
+}
+
+void MainWindow::takeKeyboard()
+{
+    // Each control that changed has asked for its own repaint; repainting the whole face
+    // as well would cost every answer many times the work of judging it.
+    if (isVisible() && !hasFocus())
+        setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::setVerdictColour(const QColor& colour)
+{
+    QPalette palette = m_verdictLabel->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    m_verdictLabel->setPalette(palette);
+}
+
+void MainWindow::updateSpokenLines()
+{
+    const bool problemShown = m_session.hasProblem();
+    if (problemShown) {
+        const QString sign = spokenSign(*m_session.operation());
+        m_problemLine->setSpokenText(QString::number(m_session.left()) + QLatin1Char(' ') + sign +
+                                     QLatin1Char(' ') + QString::number(m_session.right()) +
+                                     tr(" equals"));
+        int left = m_signCell->x();
+        for (Picture* cell : m_leftCells) {
+            if (cell->isVisibleTo(this))
+                left = std::min(left, cell->x());
+        }
+        m_problemLine->setGeometry(left, px(kRowTop), m_equalsCell->geometry().right() + 1 - left,
+                                   px(kCellHeight));
+    }
+    m_problemLine->setVisible(problemShown);
+
+    m_answerLine->setSpokenText(m_session.typedAnswer());
+    m_answerLine->setGeometry(px(m_answerX), px(kRowTop),
+                              px(DrillSession::kMaxAnswerDigits * kCellWidth), px(kCellHeight));
+    m_answerLine->setVisible(problemShown);
+}
+
+} // namespace quizzle

@@ -1,0 +1,172 @@
+#pragma once
+
+// The main window: the drill and the doors to every other window.
+//
+// Layers: the rules (core/: the drill session, drawing problems, the problem row's
+// layout, judging, score and skill, the attempt log) know nothing of widgets; the
+// platform services (settings, random source, clock, message boxes, printers) arrive as
+// one Platform and are passed on to the windows opened from here. This window owns the
+// controls and wires a DrillSession to them: it hands the session the pupil's keys and
+// the clock's ticks, and shows what the session then holds.
+//
+// A key press on its way to a verdict: whichever control has the focus, the key event
+// ends up in handleKey() (the window's own key handlers, and a filter on every child).
+// A digit goes to DrillSession::typeDigit() and is drawn as a red picture right of the
+// equals sign; Backspace takes the last one back; Enter calls judgeAnswer(), which asks
+// the session for its verdict, shows it, and after a right answer shows the next
+// problem; then the score, the skill and the bar follow. F2, F4 and Esc act on their
+// release: F2 solves, F4 opens About and Esc closes the window.
+
+#include "core/drillsession.h"
+#include "core/problemrow.h"
+#include "platform/services.h"
+#include "windows/framewindow.h"
+
+#include <QIcon>
+#include <QSet>
+
+#include <array>
+
+class QLabel;
+class QTimer;
+class QKeyEvent;
+
+namespace quizzle {
+
+struct RunState;
+class Picture;
+class PictureButton;
+class TextButton;
+class SpokenLine;
+
+// The drill's 25 pictures, numbered from 1: green operand digits 1-9 and 0, red answer
+// digits 1-9 and 0, the four operation signs, the equals sign.
+class ImageList
+{
+public:
+    ImageList();
+    static bool holds(int index) { return index >= 1 && index <= kCount; }
+    // A null icon for an index the list does not hold.
+    QIcon picture(int index) const;
+    // What a screen reader says for the picture: "7", "plus", "equals".
+    static QString spokenName(int index);
+
+    static constexpr int kCount = kPictureCount;
+
+private:
+    std::array<QIcon, kCount> m_pictures;
+};
+
+class MainWindow : public FrameWindow
+{
+    Q_OBJECT
+public:
+    MainWindow(RunState& run, const Platform& platform);
+    ~MainWindow() override;
+
+    const DrillSession& session() const { return m_session; }
+    const ImageList& imageList() const { return m_images; }
+    // Where the next typed digit goes, and where the answer starts, in twips.
+    int nextAnswerX() const { return m_answerX + m_session.digitsTyped() * kCellWidth; }
+    int answerX() const { return m_answerX; }
+    // The operation button the pointer was last over, if any since the last session began.
+    std::optional<Operation> lastHoveredOperation() const { return m_lastHovered; }
+
+    // Puts picture index of the image list into cell and shows it; false, with nothing
+    // changed, for an index outside 1 to 25.
+    bool showPicture(Picture& cell, int index);
+    // One second of the session's clock, as its timer gives it.
+    void tickClock();
+
+protected:
+    void faceMouseMove() override;
+    void exitClicked() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildFace();
+    void startUp();
+    void handleKey(QKeyEvent* event);
+    void pressKey(const QKeyEvent& event);
+    void releaseKey(int key);
+
+    void chooseOperation(Operation op);
+    void newSession();
+    void clearSession();
+    void typeDigit(int digit);
+    void eraseDigit();
+    void judgeAnswer();
+    void solveForPupil();
+    void showProblem();
+    void showAnswer();
+    void showScore();
+    void showCounts();
+    void takeKeyboard();
+
+    // The doors: each stops the session's clock while its window is open and gives it
+    // back the state it had.
+    void openSetup();
+    void openReport();
+    void openPracticeSheets();
+    void openAbout();
+    void exitProgram();
+    template <class Door> void withClockStopped(Door door);
+
+    void clearHighlights();
+    void highlightOperation(Operation op);
+    void highlight(PictureButton* button);
+
+    void setVerdictColour(const QColor& colour);
+    void updateSpokenLines();
+
+    RunState& m_run;
+    Platform m_platform;
+    DrillSession m_session;
+    ImageList m_images;
+
+    int m_answerX = 0;
+    std::optional<Operation> m_lastHovered;
+    // Keys whose press this window received: only their release may act, so Esc that
+    // closed a dialog on its press does not close this window as well on its release.
+    QSet<int> m_keysDown;
+
+    QTimer* m_clockTimer = nullptr;
+    QWidget* m_skillBarFrame = nullptr;
+    Picture* m_skillBar = nullptr;
+    TextButton* m_aboutSpot = nullptr;
+    QLabel* m_versionLabel = nullptr;
+    TextButton* m_printSheetsCaption = nullptr;
+    PictureButton* m_printSheetsButton = nullptr;
+    QLabel* m_hintLabel = nullptr;
+    QLabel* m_skillLabel = nullptr;
+    std::array<QLabel*, 6> m_captions{};
+    QLabel* m_titleLabel = nullptr;
+    TextButton* m_setupCaption = nullptr;
+    PictureButton* m_setupButton = nullptr;
+    TextButton* m_reportCaption = nullptr;
+    PictureButton* m_reportButton = nullptr;
+    std::array<Picture*, kOperationCount> m_banners{};
+    QLabel* m_verdictLabel = nullptr;
+    std::array<Picture*, DrillSession::kMaxAnswerDigits> m_answerCells{};
+    std::array<Picture*, 3> m_rightCells{};
+    std::array<Picture*, 3> m_leftCells{};
+    Picture* m_equalsCell = nullptr;
+    Picture* m_signCell = nullptr;
+    QLabel* m_infoLabel = nullptr;
+    PictureButton* m_solveButton = nullptr;
+    QLabel* m_clockLabel = nullptr;
+    PictureButton* m_newButton = nullptr;
+    QLabel* m_selectLabel = nullptr;
+    std::array<PictureButton*, kOperationCount> m_operationButtons{};
+    QLabel* m_problemNumberLabel = nullptr;
+    QLabel* m_scoreLabel = nullptr;
+    QWidget* m_rowFrame = nullptr;
+    QLabel* m_operationLabel = nullptr;
+    std::array<QLabel*, 3> m_countLabels{};
+    SpokenLine* m_problemLine = nullptr;
+    SpokenLine* m_answerLine = nullptr;
+};
+
+} // namespace quizzle

@@ -1,0 +1,303 @@
+#include "windows/passworddialog.h"
+
+#include "core/password.h"
+#include "core/runstate.h"
+#include "core/settingsstore.h"
+#include "core/storedsettings.h"
+#include "platform/messageboxes.h"
+#include "windows/twips.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProxyStyle>
+#include <QPushButton>
+
+namespace quizzle {
+
+namespace {
+
+class HashMaskStyle final : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return u'#';
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+const QString kNotice = QStringLiteral(
+    "Practice Sheets may only be printed by authorized persons (such as a teacher). If you are "
+    "an authorized person, please check your installation documentation for the password.");
+const QString kAccepted = QStringLiteral(
+    "Password accepted! If you do not want to go through this Password screen in future, you "
+    "can turn it off by checking the option below.");
+
+constexpr int kPwordWidth = 7320;
+constexpr int kPwordHeight = 3780;
+constexpr int kMargin = 240;
+constexpr int kTextWidth = kPwordWidth - 2 * kMargin;
+constexpr int kButtonWidth = 1095;
+constexpr int kButtonHeight = 375;
+constexpr int kButtonGap = 120;
+constexpr int kLabelHeight = 255;
+constexpr int kBoxHeight = 330;
+constexpr int kLabel1Width = 1500;
+constexpr int kBoxLeft = 1800;
+constexpr int kBoxTop = 240;
+constexpr int kBoxWidth = 3600;
+constexpr int kLabel2Top = 720;
+constexpr int kLabel2Height = 900;
+constexpr int kYikesTop = 1680;
+constexpr int kMessageHeight = 285;
+constexpr int kLabelDrop = 45; // lines a label's text up with its box's
+constexpr int kLabel1Top = kBoxTop + kLabelDrop;
+constexpr int kNoPassTop = 2040;
+constexpr int kLabel3Top = 2520;
+constexpr int kLabel3Height = 450;
+constexpr int kButtonTop = 3180;
+
+QLabel* wrappedLabel(const QString& text, const QString& name, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+void paintRed(QWidget* widget)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, Qt::red);
+    palette.setColor(QPalette::ButtonText, Qt::red);
+    widget->setPalette(palette);
+}
+
+// A box that shows a "#" for each character typed.
+QLineEdit* passwordBox(const QString& name, QWidget* parent)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    auto* style = new HashMaskStyle;
+    style->setParent(box->window());
+    box->setStyle(style);
+    box->setEchoMode(QLineEdit::Password);
+    return box;
+}
+
+} // namespace
+
+PasswordDialog::PasswordDialog(RunState& shared, const Platform& platform, QWidget* owner)
+    : QDialog(owner), m_shared(shared), m_platform(platform),
+      m_record(passwordRecordInForce(platform.settings))
+{
+    setObjectName(QStringLiteral("frmPword"));
+    setWindowTitle(QStringLiteral("Password required to proceed"));
+    setFixedSize(pxSize(kPwordWidth, kPwordHeight));
+
+    auto* label1 = new QLabel(QStringLiteral("Enter Password"), this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setGeometry(pxRect(kMargin, kLabel1Top, kLabel1Width, kLabelHeight));
+
+    m_txtPword = passwordBox(QStringLiteral("txtPword"), this);
+    m_txtPword->setGeometry(pxRect(kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight));
+    m_txtPword->setAccessibleName(QStringLiteral("Password"));
+    label1->setBuddy(m_txtPword);
+
+    m_label2 = wrappedLabel(kNotice, QStringLiteral("Label2"), this);
+    m_label2->setGeometry(pxRect(kMargin, kLabel2Top, kTextWidth, kLabel2Height));
+
+    m_lblYikes = new QLabel(QStringLiteral("INCORRECT PASSWORD"), this);
+    m_lblYikes->setObjectName(QStringLiteral("lblYikes"));
+    m_lblYikes->setAlignment(Qt::AlignCenter);
+    m_lblYikes->setGeometry(pxRect(kMargin, kYikesTop, kTextWidth, kMessageHeight));
+    paintRed(m_lblYikes);
+    m_lblYikes->hide();
+
+    m_chkNoPass = new QCheckBox(
+        QStringLiteral("DO NOT ASK FOR PASSWORD FROM NOW ON (this computer only)"), this);
+    m_chkNoPass->setObjectName(QStringLiteral("chkNoPass"));
+    m_chkNoPass->setGeometry(pxRect(kMargin, kNoPassTop, kTextWidth, kBoxHeight));
+    paintRed(m_chkNoPass);
+    m_chkNoPass->hide();
+
+    auto* label3 = wrappedLabel(
+        QStringLiteral(
+            "Note - You will only be prompted for the password once per Quizzle session."),
+        QStringLiteral("Label3"), this);
+    label3->setGeometry(pxRect(kMargin, kLabel3Top, kTextWidth, kLabel3Height));
+
+    auto* cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(pxRect(kPwordWidth / 2 - kButtonGap / 2 - kButtonWidth, kButtonTop,
+                              kButtonWidth, kButtonHeight));
+    cmdOK->setDefault(true);
+    auto* cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setGeometry(
+        pxRect(kPwordWidth / 2 + kButtonGap / 2, kButtonTop, kButtonWidth, kButtonHeight));
+
+    setTabOrder(m_txtPword, m_chkNoPass);
+    setTabOrder(m_chkNoPass, cmdOK);
+    setTabOrder(cmdOK, cmdCancel);
+    m_txtPword->setFocus();
+
+    m_txtPword->installEventFilter(this);
+    connect(m_txtPword, &QLineEdit::textChanged, this, &PasswordDialog::checkTypedPassword);
+    connect(cmdOK, &QPushButton::clicked, this, &PasswordDialog::confirm);
+    connect(cmdCancel, &QPushButton::clicked, this, &PasswordDialog::cancel);
+}
+
+bool PasswordDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_txtPword && event->type() == QEvent::FocusIn)
+        selectTypedPassword();
+    return QDialog::eventFilter(watched, event);
+}
+
+void PasswordDialog::checkTypedPassword()
+{
+    m_lblYikes->hide();
+    if (m_state == State::Rejected)
+        m_state = State::Asking;
+    if (!passwordMatches(m_txtPword->text(), m_record))
+        return;
+    m_state = State::Accepted;
+    m_txtPword->setEnabled(false);
+    QPalette palette = m_txtPword->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    m_txtPword->setPalette(palette);
+    m_chkNoPass->show();
+    m_label2->setText(kAccepted);
+}
+
+void PasswordDialog::selectTypedPassword()
+{
+    m_txtPword->selectAll();
+}
+
+void PasswordDialog::confirm()
+{
+    // The text is checked on every change, so only the accepted state holds the password.
+    if (m_state != State::Accepted) {
+        m_state = State::Rejected;
+        m_lblYikes->show();
+        m_txtPword->setFocus();
+        selectTypedPassword();
+        return;
+    }
+    m_shared.passwordGrant = m_record;
+    const QString noPass = m_chkNoPass->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    if (!m_platform.settings.write(QLatin1String(kNoPass.key), noPass)) {
+        m_platform.messages.show(
+            this,
+            QStringLiteral("The choice whether to ask for the password could not be saved in "
+                           "the settings. The password will be asked for again in a later "
+                           "session."),
+            MessageBoxes::Icon::Warning, MessageBoxes::Buttons::Ok);
+    }
+    accept();
+}
+
+void PasswordDialog::cancel()
+{
+    reject();
+}
+
+namespace {
+constexpr int kNewWidth = 5040;
+constexpr int kNewRowHeight = 480;
+constexpr int kNewLabelWidth = 2040;
+constexpr int kNewBoxLeft = kMargin + kNewLabelWidth + kButtonGap;
+constexpr int kNewBoxWidth = kNewWidth - kNewBoxLeft - kMargin;
+constexpr int kNewMessageRowHeight = 405;
+} // namespace
+
+NewPasswordDialog::NewPasswordDialog(RunState& shared, const Platform& platform, QWidget* owner)
+    : QDialog(owner), m_shared(shared), m_platform(platform)
+{
+    setObjectName(QStringLiteral("frmNewPword"));
+    setWindowTitle(QStringLiteral("Change password"));
+
+    int y = kMargin;
+    const auto row = [this, &y](const QString& caption, const QString& name) {
+        auto* label = new QLabel(caption, this);
+        label->setObjectName(QStringLiteral("lbl") + name.mid(3));
+        label->setGeometry(pxRect(kMargin, y + kLabelDrop, kNewLabelWidth, kLabelHeight));
+        QLineEdit* box = passwordBox(name, this);
+        box->setGeometry(pxRect(kNewBoxLeft, y, kNewBoxWidth, kBoxHeight));
+        box->setAccessibleName(QString(caption).remove(u'&').remove(u':'));
+        label->setBuddy(box);
+        y += kNewRowHeight;
+        return box;
+    };
+    // Asked every time: a password given earlier in the run, or the question switched off,
+    // says nothing about who sits at the computer now.
+    m_txtOldPword = row(QStringLiteral("C&urrent password:"), QStringLiteral("txtOldPword"));
+    m_txtNewPword = row(QStringLiteral("&New password:"), QStringLiteral("txtNewPword"));
+    m_txtAgain = row(QStringLiteral("&Type it again:"), QStringLiteral("txtAgain"));
+
+    m_lblProblem = new QLabel(this);
+    m_lblProblem->setObjectName(QStringLiteral("lblProblem"));
+    m_lblProblem->setGeometry(pxRect(kMargin, y, kNewWidth - 2 * kMargin, kMessageHeight));
+    paintRed(m_lblProblem);
+    y += kNewMessageRowHeight;
+
+    auto* cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(pxRect(kNewWidth - kMargin - 2 * kButtonWidth - kButtonGap, y, kButtonWidth,
+                              kButtonHeight));
+    cmdOK->setDefault(true);
+    auto* cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setGeometry(
+        pxRect(kNewWidth - kMargin - kButtonWidth, y, kButtonWidth, kButtonHeight));
+    setFixedSize(pxSize(kNewWidth, y + kButtonHeight + kMargin));
+
+    connect(cmdOK, &QPushButton::clicked, this, &NewPasswordDialog::confirm);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void NewPasswordDialog::complain(const QString& problem, QLineEdit* box)
+{
+    m_lblProblem->setText(problem);
+    box->setFocus();
+    box->selectAll();
+}
+
+void NewPasswordDialog::confirm()
+{
+    if (!passwordMatches(m_txtOldPword->text(), passwordRecordInForce(m_platform.settings))) {
+        complain(QStringLiteral("The current password is not right."), m_txtOldPword);
+        return;
+    }
+    if (m_txtNewPword->text().isEmpty()) {
+        complain(QStringLiteral("Please type the new password."), m_txtNewPword);
+        return;
+    }
+    if (!samePassword(m_txtAgain->text(), m_txtNewPword->text())) {
+        complain(QStringLiteral("The two new passwords differ; please type them again."),
+                 m_txtAgain);
+        return;
+    }
+    QString record;
+    if (!storeNewPassword(m_platform.settings, m_txtNewPword->text(), &record)) {
+        m_platform.messages.show(this,
+                                 QStringLiteral("The new password could not be saved in the "
+                                                "settings."),
+                                 MessageBoxes::Icon::Warning, MessageBoxes::Buttons::Ok);
+        reject();
+        return;
+    }
+    m_shared.passwordGrant = record;
+    m_platform.messages.show(this, QStringLiteral("The password has been changed."),
+                             MessageBoxes::Icon::Information, MessageBoxes::Buttons::Ok);
+    accept();
+}
+
+} // namespace quizzle

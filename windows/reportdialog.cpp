@@ -1,0 +1,163 @@
+#include "windows/reportdialog.h"
+
+#include "core/printer.h"
+#include "core/random.h"
+#include "core/reporttext.h"
+#include "core/settingsstore.h"
+#include "platform/fonts.h"
+#include "platform/messageboxes.h"
+#include "windows/pictures.h"
+#include "windows/twips.h"
+#include "windows/widgets.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStandardPaths>
+
+namespace quizzle {
+
+namespace {
+
+// Geometry in twips of the window.
+constexpr int kMarginLeft = 240;
+constexpr int kLabel3Top = 150, kLabel3Width = 7500, kLabel3Height = 285;
+constexpr int kReportTop = 480, kReportWidth = 7740, kReportHeight = 3660;
+constexpr int kConfigTop = 4440, kConfigWidth = 6600, kConfigHeight = 255;
+constexpr int kPrintLeft = 7440, kPrintTop = 4260, kPrintSize = 540;
+
+constexpr double kPlainPoints = 8.25;
+constexpr double kHeadingPoints = 9.75;
+constexpr double kReportPoints = 8.25;
+constexpr int kTabColumns = 8;
+
+const QString kPrintTitle = QStringLiteral("Print Report");
+const QString kPrintQuestion =
+    QStringLiteral("This will print a hard copy of the Progress Report to the printer. Do you "
+                   "wish to continue?");
+const QString kNoPrinter = QStringLiteral(
+    "No default printer is set up on this computer, so the Progress Report cannot be "
+    "printed.\n\nDo you want to save it as a PDF file instead?");
+const QString kPrintFailed = QStringLiteral("The Progress Report could not be printed.");
+const QString kPdfFailed = QStringLiteral("The Progress Report could not be saved as a PDF file.");
+const QString kPdfSaved = QStringLiteral("The Progress Report was saved as\n%1");
+const QString kPdfCaption = QStringLiteral("Save the Progress Report as PDF");
+
+} // namespace
+
+const QString ReportDialog::kJobTitle = QStringLiteral("Quizzle Progress Report");
+
+ReportDialog::ReportDialog(RunState& shared, const Platform& platform, QWidget* owner)
+    : FrameWindow(QStringLiteral("frmReport"), QStringLiteral(" Close "), owner), m_shared(shared),
+      m_platform(platform)
+{
+    setWindowTitle(QLatin1String(kAppTitle));
+    setFont(designFont(kPlainPoints, false));
+
+    auto* label3 = new QLabel(QStringLiteral("-- Progress Report --"), this);
+    label3->setObjectName(QStringLiteral("Label3"));
+    label3->setFont(designFont(kHeadingPoints, true));
+    label3->setAlignment(Qt::AlignCenter);
+    label3->setGeometry(pxRect(kMarginLeft, kLabel3Top, kLabel3Width, kLabel3Height));
+
+    m_txtReport = new QPlainTextEdit(this);
+    m_txtReport->setObjectName(QStringLiteral("txtReport"));
+    QFont reportFont(QStringLiteral("Courier New"));
+    reportFont.setPointSizeF(kReportPoints);
+    reportFont.setStyleHint(QFont::TypeWriter);
+    m_txtReport->setFont(reportFont);
+    // The columns of the report line up as they do on paper: a stop every eight characters.
+    m_txtReport->setTabStopDistance(kTabColumns *
+                                    QFontMetricsF(reportFont).horizontalAdvance(u'0'));
+    m_txtReport->setReadOnly(true);
+    // Read-only, yet keyboard users can still select and copy.
+    m_txtReport->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_txtReport->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_txtReport->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_txtReport->setToolTip(QStringLiteral(" Right click for Options "));
+    m_txtReport->setAccessibleName(QStringLiteral("Progress report"));
+    m_txtReport->setGeometry(pxRect(kMarginLeft, kReportTop, kReportWidth, kReportHeight));
+
+    auto* lblConfig =
+        new QLabel(QStringLiteral("Right-click Report window for clipboard options"), this);
+    lblConfig->setObjectName(QStringLiteral("lblConfig"));
+    lblConfig->setFont(designFont(kPlainPoints, true));
+    lblConfig->setGeometry(pxRect(kMarginLeft, kConfigTop, kConfigWidth, kConfigHeight));
+
+    m_imgPrint = new PictureButton(this);
+    m_imgPrint->setObjectName(QStringLiteral("imgPrint"));
+    m_imgPrint->setPicture(pictures(QStringLiteral("btn_print")));
+    m_imgPrint->setToolTip(QStringLiteral(" Print Report "));
+    m_imgPrint->setAccessibleName(QStringLiteral("Print"));
+    m_imgPrint->setGeometry(pxRect(kPrintLeft, kPrintTop, kPrintSize, kPrintSize));
+    m_imgPrint->setIconSize(m_imgPrint->size());
+    connect(m_imgPrint, &PictureButton::hovered, this, &ReportDialog::highlightPrint);
+    connect(m_imgPrint, &PictureButton::clicked, this, &ReportDialog::print);
+
+    exitLabel()->raise();
+
+    composeText();
+    m_txtReport->setFocus();
+}
+
+void ReportDialog::composeText()
+{
+    m_report = composeReport(m_shared, m_platform.clock.today());
+    m_txtReport->setPlainText(m_report);
+}
+
+void ReportDialog::highlightPrint()
+{
+    m_imgPrint->setBorderStyle(1);
+}
+
+void ReportDialog::faceMouseMove()
+{
+    FrameWindow::faceMouseMove();
+    m_imgPrint->setBorderStyle(0);
+}
+
+void ReportDialog::print()
+{
+    MessageBoxes& messages = m_platform.messages;
+    if (messages.show(this, kPrintQuestion, MessageBoxes::Icon::Question,
+                      MessageBoxes::Buttons::YesNo, kPrintTitle) != MessageBoxes::Answer::Yes)
+        return;
+    if (!m_platform.printers.hasDefaultPrinter()) {
+        offerPdf();
+        return;
+    }
+    const std::unique_ptr<Printer> printer = m_platform.printers.openDefault(kJobTitle);
+    printReport(*printer, kPrintFailed);
+}
+
+bool ReportDialog::printReport(Printer& printer, const QString& failedText)
+{
+    printer.print(m_report);
+    if (printer.endDocument())
+        return true;
+    const QString reason = printer.errorText();
+    m_platform.messages.show(this, reason.isEmpty() ? failedText : failedText + u"\n\n" + reason,
+                             MessageBoxes::Icon::Warning, MessageBoxes::Buttons::Ok, kPrintTitle);
+    return false;
+}
+
+void ReportDialog::offerPdf()
+{
+    MessageBoxes& messages = m_platform.messages;
+    if (messages.show(this, kNoPrinter, MessageBoxes::Icon::Question, MessageBoxes::Buttons::YesNo,
+                      kPrintTitle) != MessageBoxes::Answer::Yes)
+        return;
+    const QString suggested =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+            .filePath(kJobTitle + QStringLiteral(".pdf"));
+    const QString path = askPdfFileName(messages, this, kPdfCaption, suggested);
+    if (path.isEmpty())
+        return;
+    const std::unique_ptr<Printer> printer = m_platform.printers.openPdf(path, kJobTitle);
+    if (printReport(*printer, kPdfFailed))
+        messages.show(this, kPdfSaved.arg(QDir::toNativeSeparators(path)),
+                      MessageBoxes::Icon::Information, MessageBoxes::Buttons::Ok, kPrintTitle);
+}
+
+} // namespace quizzle
