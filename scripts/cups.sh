@@ -1,165 +1,241 @@
 #!/usr/bin/env bash
-# A CUPS scheduler with a cups-pdf queue "PDF" as the default printer, and a stopped
-# queue "QuizzleStopped", for the printing tests. Usage: cups.sh start|stop [user]   or   cups.sh outdir
+# A private CUPS scheduler for the printing tests, run as the calling user with its own
+# configuration, socket, spool and logs in one folder; the machine's own printing system is
+# neither used nor changed. Usage:
+#   cups.sh start [folder]   starts it (again) and sets up the queues; prints its environment
+#   cups.sh stop [folder]    stops what start started and removes the folder, if it is there
+# The folder defaults to $TMPDIR/quizzle-cups-<uid>; the tests get theirs from CMake.
 #
-# start: starts cupsd in the background unless one already answers (there is no systemd
-#        here), adds or refreshes the queue, and waits until it accepts jobs.
-# stop:  stops the cupsd that start launched, by its process id, once the last user is gone.
-# user:  a name for the caller (the test build folder), so that two test runs on one
-#        machine share the scheduler and the first to finish does not pull it from under
-#        the other.
-# outdir: prints the folder the queue writes its PDF files to.
+# Its queues: "PDF", the scheduler's default, which writes each job's document to
+# <folder>/out/<title, blanks made underscores>-job_<number>.pdf, and "QuizzleStopped",
+# stopped and refusing jobs. Programs reach it through the environment:
+#   CUPS_SERVER=<folder>/sock/cups.sock PRINTER=PDF
 #
-# Installs nothing: scripts/deps.sh test brings cups, printer-driver-cups-pdf and
-# poppler-utils. Runs the privileged steps as root, or through sudo for an ordinary user.
+# The scheduler is watched by a small supervisor that ends it when the process that called
+# start is gone, so an interrupted test run leaves nothing behind. Installs nothing:
+# scripts/deps.sh test brings cups and poppler-utils.
 set -euo pipefail
 
-out_dir=/var/spool/cups-pdf/quizzle
 queue=PDF
 stopped_queue=QuizzleStopped
-ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
-pdf_conf=/etc/cups/cups-pdf.conf
-state_dir=${TMPDIR:-/tmp}/quizzle-cups-$(id -u)
-pid_file=$state_dir/cupsd.pid
-users_dir=$state_dir/users
+cupsd=/usr/sbin/cupsd
+self=$(readlink -f "$0")
 
 say() { echo "cups: $*" >&2; }
 
-as_root=()
-if [[ $(id -u) -ne 0 ]]; then
-    if ! command -v sudo >/dev/null; then
-        say "need root or sudo to run the print scheduler"
-        exit 1
-    fi
-    as_root=(sudo -n)
-fi
+dir=${2:-${TMPDIR:-/tmp}/quizzle-cups-$(id -u)}
+dir=${dir%/}
+[[ $dir == /* ]] || dir=$PWD/$dir
+socket=$dir/sock/cups.sock
+out_dir=$dir/out
+export CUPS_SERVER=$socket
+# The scheduler's own notices stay inside: nothing on the machine's message bus hears of
+# these queues.
+export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$dir/no-bus
 
-user_token() { printf '%s' "${1:-default}" | md5sum | cut -c1-16; }
+# The start time of a running process, so that a number the system has since given to
+# another process is not taken for it. A process that ended but was not yet reaped by its
+# parent (state Z) has none.
+start_time() {
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    stat=${stat##*) }
+    local fields
+    read -ra fields <<<"$stat"
+    [[ ${fields[0]} != Z ]] && echo "${fields[19]}"
+}
+
+# Whether the process "<pid> <start time>" still runs.
+alive() { [[ $1 =~ ^[0-9]+\ [0-9]+$ && $(start_time "${1% *}") == "${1#* }" ]]; }
+
+# A process recorded in a file as "<pid> <start time>" that still runs.
+recorded_alive() { [[ -s $1 ]] && alive "$(cat "$1")"; }
+
+record() { echo "$1 $(start_time "$1")" >"$2"; }
 
 scheduler_answers() { lpstat -r 2>/dev/null | grep -q 'scheduler is running'; }
 
-queue_ready() {
-    lpstat -p "$queue" 2>/dev/null | grep -q 'enabled' &&
-        lpstat -a "$queue" 2>/dev/null | grep -q 'accepting' &&
-        lpstat -d 2>/dev/null | grep -q ": $queue\$"
-}
-
-our_cupsd_alive() {
-    [[ -s $pid_file ]] && "${as_root[@]}" kill -0 "$(cat "$pid_file")" 2>/dev/null
-}
-
-start_scheduler() {
-    if scheduler_answers; then
-        return
+# Makes the folder, or takes back one an earlier start left; refuses anything else.
+claim_folder() {
+    if [[ ${#socket} -gt 100 ]]; then
+        say "the folder's name is too long for a socket: $dir"
+        exit 1
     fi
-    local log=$state_dir/cupsd.log
-    # Its own session, and neither the output nor the lock of this script: the test
-    # runner waits for its tests' output to close, and the next caller for the lock.
-    "${as_root[@]}" setsid /usr/sbin/cupsd -f </dev/null >>"$log" 2>&1 9>&- &
-    echo $! >"$pid_file"
-    for _ in $(seq 100); do
-        scheduler_answers && return
-        if ! our_cupsd_alive; then
-            say "cupsd stopped right after starting; its log:"
-            cat "$log" >&2 || true
-            exit 1
-        fi
-        sleep 0.1
+    mkdir -m 0700 "$dir" 2>/dev/null || true
+    if [[ -L $dir || ! -d $dir || ! -O $dir ]]; then
+        say "$dir is not a folder of this user"
+        exit 1
+    fi
+    mkdir -p "$dir/sock"
+    chmod 0700 "$dir/sock"
+    mkdir -p "$dir/bin/backend" "$dir/spool/temp" "$dir/cache" "$dir/state" "$dir/log" \
+        "$dir/ssl" "$out_dir"
+}
+
+write_configuration() {
+    # Only the socket, in a folder only this user may enter; every request is allowed.
+    cat >"$dir/cupsd.conf" <<EOF
+Listen $socket
+Browsing No
+BrowseLocalProtocols none
+DefaultShared No
+WebInterface No
+DefaultAuthType None
+LogLevel info
+PreserveJobHistory No
+PreserveJobFiles No
+<Policy default>
+  <Limit All>
+    Order allow,deny
+    Allow all
+  </Limit>
+</Policy>
+EOF
+    # Every file the scheduler reads or writes is in the folder; its programs are the
+    # machine's, but for the backend below.
+    cat >"$dir/cups-files.conf" <<EOF
+ServerRoot $dir
+StateDir $dir/state
+CacheDir $dir/cache
+RequestRoot $dir/spool
+TempDir $dir/spool/temp
+ServerBin $dir/bin
+ServerKeychain $dir/ssl
+CreateSelfSignedCerts No
+Printcap $dir/printcap
+AccessLog $dir/log/access_log
+ErrorLog $dir/log/error_log
+PageLog $dir/log/page_log
+EOF
+    local part
+    for part in cgi-bin daemon driver filter monitor notifier; do
+        ln -sfn "/usr/lib/cups/$part" "$dir/bin/$part"
     done
-    say "cupsd did not answer within 10 s"
-    exit 1
+    # The queues have no driver, so the backend gets the document as the program sent it
+    # (a PDF from Qt). It writes under another name and renames, so a file that is there
+    # is whole. Only its owner may run it: a scheduler run by root then runs it as root.
+    cat >"$dir/bin/backend/quizzle" <<'EOF'
+#!/bin/sh
+if [ $# -eq 0 ]; then
+    echo 'file quizzle "Unknown" "Quizzle test output"'
+    exit 0
+fi
+umask 077
+folder=${DEVICE_URI#quizzle:}
+name=$(printf '%s' "$3" | tr ' /' '__')
+part="$folder/.job_$1.part"
+if [ $# -ge 6 ]; then cat "$6"; else cat; fi >"$part" && mv "$part" "$folder/$name-job_$1.pdf"
+EOF
+    chmod 0700 "$dir/bin/backend/quizzle"
 }
 
-set_output_folder() {
-    "${as_root[@]}" mkdir -p "$out_dir"
-    "${as_root[@]}" chmod 1777 "$out_dir"
-    if ! grep -qx "Out $out_dir" "$pdf_conf"; then
-        "${as_root[@]}" sed -i -E "s|^#?Out .*|Out $out_dir|" "$pdf_conf"
-        grep -qx "Out $out_dir" "$pdf_conf" || echo "Out $out_dir" | "${as_root[@]}" tee -a "$pdf_conf" >/dev/null
+# Runs in its own session: starts the scheduler, and ends it when asked to (SIGTERM) or when
+# the owner is gone; it ends itself when the scheduler stops. Without the owner nothing is
+# left: the folder goes too.
+supervise() {
+    local owner_file=$dir/owner
+    "$cupsd" -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" &
+    local scheduler=$!
+    record "$scheduler" "$dir/cupsd.pid"
+    trap 'kill -TERM "$scheduler" 2>/dev/null || true' TERM INT HUP
+    local ended tick
+    while true; do
+        sleep 1 &
+        tick=$!
+        ended=
+        # Returns early, with nothing ended, when a signal came.
+        wait -n -p ended "$scheduler" "$tick" || true
+        [[ $ended == "$tick" ]] || kill "$tick" 2>/dev/null || true
+        [[ $ended == "$scheduler" ]] && break
+        recorded_alive "$owner_file" || kill -TERM "$scheduler" 2>/dev/null || true
+    done
+    if ! recorded_alive "$owner_file"; then
+        rm -rf "$dir"
     fi
 }
 
-# CUPS warns on every queue made from a PPD file; cups-pdf has nothing else to offer.
-lpadmin_quiet() {
-    "${as_root[@]}" lpadmin "$@" 2> >(grep -v 'Printer drivers are deprecated' >&2 || true)
-}
-
-add_queue() {
+add_queues() {
     if ! lpstat -p "$queue" >/dev/null 2>&1; then
-        lpadmin_quiet -p "$queue" -v cups-pdf:/ -P "$ppd"
+        lpadmin -p "$queue" -v "quizzle:$out_dir"
     fi
-    # The cairo renderer keeps the text of a PDF readable to pdftotext; the queue's own
-    # options outrank cups-pdf.conf: label every file with its job, name it after the title.
-    "${as_root[@]}" lpadmin -p "$queue" -o pdftops-renderer-default=pdftocairo \
-        -o Label=2 -o TitlePref=1
-    "${as_root[@]}" cupsenable "$queue"
-    "${as_root[@]}" cupsaccept "$queue"
-    "${as_root[@]}" lpadmin -d "$queue"
-    # A queue that is stopped and refuses jobs, for the tests of a printer that cannot
-    # print; it never becomes the default.
+    cupsenable "$queue"
+    cupsaccept "$queue"
+    lpadmin -d "$queue"
+    # A queue that is stopped and refuses jobs, for the tests of a printer that cannot print.
     if ! lpstat -p "$stopped_queue" >/dev/null 2>&1; then
-        lpadmin_quiet -p "$stopped_queue" -v cups-pdf:/ -P "$ppd"
+        lpadmin -p "$stopped_queue" -v "quizzle:$out_dir"
     fi
-    "${as_root[@]}" cupsdisable "$stopped_queue"
-    "${as_root[@]}" cupsreject "$stopped_queue"
-    for _ in $(seq 100); do
-        queue_ready && return
-        sleep 0.1
-    done
-    say "queue $queue is not ready:"
-    lpstat -t >&2 || true
-    exit 1
+    cupsdisable "$stopped_queue"
+    cupsreject "$stopped_queue"
 }
 
 start() {
-    for tool in /usr/sbin/cupsd lpadmin lpstat cupsenable cupsaccept; do
+    local tool
+    for tool in "$cupsd" lpadmin lpstat cupsenable cupsaccept; do
         if ! command -v "$tool" >/dev/null; then
             say "$tool is missing; run scripts/deps.sh test"
             exit 1
         fi
     done
-    if [[ ! -f $ppd || ! -f $pdf_conf ]]; then
-        say "cups-pdf is missing; run scripts/deps.sh test"
-        exit 1
+    claim_folder
+    # The test runner that called start owns the scheduler; a later start (after a test
+    # stopped the scheduler) keeps that owner while it lives.
+    recorded_alive "$dir/owner" || record "$PPID" "$dir/owner"
+    if ! recorded_alive "$dir/supervisor.pid"; then
+        # A scheduler nothing watches any longer goes first.
+        local orphan
+        orphan=$(cat "$dir/cupsd.pid" 2>/dev/null) || true
+        if alive "$orphan"; then
+            kill -KILL "${orphan% *}" 2>/dev/null || true
+        fi
+        write_configuration
+        rm -f "$socket"
+        # Not on this script's output: the test runner waits for its tests' output to close.
+        setsid bash "$self" supervise "$dir" </dev/null >>"$dir/log/supervisor.log" 2>&1 &
+        record $! "$dir/supervisor.pid"
     fi
-    mkdir -p "$users_dir"
-    touch "$users_dir/$(user_token "${1:-}")"
-    set_output_folder
-    start_scheduler
-    add_queue
+    local tries=0
+    until scheduler_answers; do
+        if ! recorded_alive "$dir/supervisor.pid" || ((++tries > 100)); then
+            say "the scheduler did not start; its log:"
+            cat "$dir/log/error_log" "$dir/log/supervisor.log" >&2 2>/dev/null || true
+            exit 1
+        fi
+        sleep 0.1
+    done
+    add_queues
     say "queue $queue ready, files in $out_dir"
+    echo "CUPS_SERVER=$socket PRINTER=$queue"
 }
 
 stop() {
-    rm -f "$users_dir/$(user_token "${1:-}")"
-    if [[ -d $users_dir ]] && [[ -n $(ls -A "$users_dir") ]]; then
-        say "scheduler left running for other test runs"
-        return
+    [[ -d $dir && ! -L $dir && -O $dir ]] || return 0
+    local scheduler supervisor
+    scheduler=$(cat "$dir/cupsd.pid" 2>/dev/null) || true
+    supervisor=$(cat "$dir/supervisor.pid" 2>/dev/null) || true
+    # The supervisor ends as soon as its scheduler has.
+    if alive "$scheduler"; then
+        kill -TERM "${scheduler% *}" 2>/dev/null || true
     fi
-    if our_cupsd_alive; then
-        local pid
-        pid=$(cat "$pid_file")
-        "${as_root[@]}" kill "$pid"
-        for _ in $(seq 50); do
-            "${as_root[@]}" kill -0 "$pid" 2>/dev/null || break
-            sleep 0.1
-        done
-    fi
-    rm -f "$pid_file"
+    for _ in $(seq 100); do
+        alive "$scheduler" || alive "$supervisor" || break
+        sleep 0.05
+    done
+    # Whatever did not stop when asked.
+    local process
+    for process in "$scheduler" "$supervisor"; do
+        if alive "$process"; then
+            kill -KILL "${process% *}" 2>/dev/null || true
+        fi
+    done
+    rm -rf "$dir"
 }
 
-mkdir -p "$state_dir"
 cmd=${1:-}
-shift || true
-# One caller at a time, so that a start and a stop of two test runs do not cross.
-exec 9>"$state_dir/lock"
-flock 9
 case $cmd in
-start) start "$@" ;;
-stop) stop "$@" ;;
-outdir) echo "$out_dir" ;;
+start | stop | supervise) "$cmd" ;;
 *)
-    echo "usage: $0 start|stop [user] | outdir" >&2
+    echo "usage: $0 start|stop [folder]" >&2
     exit 2
     ;;
 esac

@@ -76,7 +76,7 @@ void TestPrintCups::initTestCase()
 {
     QtPrintService printers;
     QVERIFY2(printers.hasDefaultPrinter(),
-             "no default printer: this test needs the cups fixture (scripts/cups.sh start)");
+             "no default printer: run through ctest, whose cups fixture sets up the queue");
 }
 
 void TestPrintCups::reportPrintsWholeThroughCups()

@@ -16,7 +16,6 @@
 #include <QTest>
 
 #include <csignal>
-#include <unistd.h>
 
 using namespace quizzle;
 
@@ -51,21 +50,16 @@ private:
     int m_opened = 0;
 };
 
-QString cupsStateFolder()
-{
-    return qEnvironmentVariable("TMPDIR", QStringLiteral("/tmp")) +
-           QStringLiteral("/quizzle-cups-") + QString::number(getuid());
-}
-
-// Ends the scheduler the fixture started; false when it cannot (not ours to end).
+// Ends the scheduler the fixture started; false when it cannot (not ours to end). Its pid
+// file holds "<pid> <start time>".
 bool stopScheduler(QString* why)
 {
-    QFile pidFile(cupsStateFolder() + QStringLiteral("/cupsd.pid"));
+    QFile pidFile(test::cupsFolder() + QStringLiteral("/cupsd.pid"));
     if (!pidFile.open(QIODevice::ReadOnly)) {
         *why = QStringLiteral("no scheduler started by the cups fixture");
         return false;
     }
-    const pid_t pid = pid_t(pidFile.readAll().trimmed().toLongLong());
+    const pid_t pid = pid_t(pidFile.readAll().split(' ').value(0).toLongLong());
     if (pid <= 1 || ::kill(pid, SIGTERM) != 0) {
         *why = QStringLiteral("the scheduler cannot be stopped from here");
         return false;
@@ -104,12 +98,12 @@ void TestCupsStop::cleanup()
     m_files.clear();
     if (!m_stopped)
         return;
-    // Started again under a name of its own, then that name let go: the fixture's own
-    // stop at the end of the run ends the scheduler.
-    const QString script = QStringLiteral(QUIZZLE_CUPS_SCRIPT);
-    const QString user = QStringLiteral("quizzle-cupsstop");
-    QCOMPARE(QProcess::execute(QStringLiteral("bash"), {script, QStringLiteral("start"), user}), 0);
-    QCOMPARE(QProcess::execute(QStringLiteral("bash"), {script, QStringLiteral("stop"), user}), 0);
+    // Started again in the same folder, for the tests that follow; the fixture's own stop at
+    // the end of the run ends it.
+    QCOMPARE(
+        QProcess::execute(QStringLiteral("bash"), {QStringLiteral(QUIZZLE_CUPS_SCRIPT),
+                                                   QStringLiteral("start"), test::cupsFolder()}),
+        0);
     m_stopped = false;
 }
 

@@ -2,12 +2,13 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <unistd.h>
 
 namespace quizzle::test {
 
@@ -47,8 +48,8 @@ QString unescape(QString text)
     return text;
 }
 
-// The name cups-pdf gives a job's file starts with its title, blanks made underscores,
-// followed by "-job_" and the job number.
+// The name the test queue gives a job's file starts with its title, blanks made
+// underscores, followed by "-job_" and the job number.
 QString cupsPdfPrefix(const QString& jobTitle)
 {
     QString prefix = jobTitle;
@@ -105,9 +106,18 @@ QImage pdfPageImage(const QString& path, int page, int dpi, QString* error)
     return QImage(root + u".png"_qs);
 }
 
+QString cupsFolder()
+{
+    const QString folder = qEnvironmentVariable("QUIZZLE_CUPS_DIR");
+    if (!folder.isEmpty())
+        return folder;
+    return qEnvironmentVariable("TMPDIR", u"/tmp"_qs) + u"/quizzle-cups-"_qs +
+           QString::number(::getuid());
+}
+
 QString cupsPdfFolder()
 {
-    return u"/var/spool/cups-pdf/quizzle"_qs;
+    return cupsFolder() + u"/out"_qs;
 }
 
 QStringList cupsPdfFiles(const QString& jobTitle)
@@ -124,26 +134,16 @@ QString waitForCupsPdf(const QString& jobTitle, const QStringList& before, int t
 {
     QElapsedTimer timer;
     timer.start();
-    QString candidate;
-    qint64 lastSize = -1;
-    int steady = 0;
     while (timer.elapsed() < timeoutMs) {
         QByteArray jobs;
         const bool queueEmpty =
             run(u"lpstat"_qs, {u"-o"_qs}, &jobs, nullptr) && jobs.trimmed().isEmpty();
-        if (candidate.isEmpty()) {
+        // The queue writes a file under another name and renames it when whole.
+        if (queueEmpty) {
             for (const QString& file : cupsPdfFiles(jobTitle)) {
                 if (!before.contains(file))
-                    candidate = file;
+                    return file;
             }
-        }
-        if (!candidate.isEmpty() && queueEmpty) {
-            const qint64 size = QFileInfo(candidate).size();
-            // cups-pdf writes the file in place: it is done once its size holds still.
-            steady = size > 0 && size == lastSize ? steady + 1 : 0;
-            lastSize = size;
-            if (steady >= 2)
-                return candidate;
         }
         QThread::msleep(100);
     }

@@ -33,10 +33,13 @@ QList<PdfWord> pdfWords(const QString& path, QList<PdfPage>* pages = nullptr,
 // One page rendered in grey at the given resolution (pdftoppm); a null image on failure.
 QImage pdfPageImage(const QString& path, int page, int dpi, QString* error = nullptr);
 
-// The folder the CUPS test queue "PDF" writes to (scripts/cups.sh outdir).
+// The folder of the tests' own CUPS scheduler (scripts/cups.sh): QUIZZLE_CUPS_DIR, which
+// CTest sets, or the script's own default.
+QString cupsFolder();
+// The folder its queue "PDF" writes to.
 QString cupsPdfFolder();
-// Waits until the print queue is empty and a file for jobTitle, absent from `before`, has
-// stopped growing; returns its path, or an empty text after timeoutMs.
+// Waits until the print queue is empty and a file for jobTitle, absent from `before`, is
+// there; returns its path, or an empty text after timeoutMs.
 QString waitForCupsPdf(const QString& jobTitle, const QStringList& before, int timeoutMs = 20000);
 // The files of jobTitle in the queue's folder now, to pass as `before`.
 QStringList cupsPdfFiles(const QString& jobTitle);
