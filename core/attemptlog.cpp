@@ -1,6 +1,15 @@
 #include "core/attemptlog.h"
 
+#include <QCoreApplication>
+
 namespace quizzle {
+
+namespace {
+class AttemptText
+{
+    Q_DECLARE_TR_FUNCTIONS(AttemptText)
+};
+} // namespace
 
 QString attemptProblemText(int left, Operation op, int right, const QString& answer)
 {
@@ -12,11 +21,12 @@ QString outcomeText(Outcome outcome)
 {
     switch (outcome) {
     case Outcome::Correct:
-        return QStringLiteral(" - Correct");
+        //: The verdict after an attempt in the report: "12 + 7 = 19 - Correct".
+        return AttemptText::tr(" - Correct");
     case Outcome::Wrong:
-        return QStringLiteral(" - Wrong");
+        return AttemptText::tr(" - Wrong");
     case Outcome::Assisted:
-        return QStringLiteral(" - Assisted");
+        return AttemptText::tr(" - Assisted");
     }
     return {};
 }

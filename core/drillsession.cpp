@@ -65,9 +65,8 @@ std::optional<DrillSession::Verdict> DrillSession::judge()
     if (verdict.right) {
         m_rightShown = countUp(m_rightShown);
         if (m_run.usePraise) {
-            const QStringList& words = praiseWords();
-            const int k = int(randomBetween(m_random, m_clock, int(words.size()) - 1, 0));
-            verdict.praise = words.value(k);
+            const int k = int(randomBetween(m_random, m_clock, kPraiseWordCount - 1, 0));
+            verdict.praise = praiseWord(k);
         }
         m_run.session.right = countUp(m_run.session.right);
         m_run.report.right = m_run.session.right;

@@ -44,6 +44,7 @@ std::optional<int> lowestDivisionHigh(int low)
 
 QString productsTooLongText(int low, int high)
 {
+    //: %1 is the highest multiplication number, %2 its square. A sentence of advice follows.
     const QString why =
         RangeMessages::tr("Multiplication answers can have at most 4 digits, but %1 x %1 = %2.")
             .arg(high)
@@ -51,10 +52,12 @@ QString productsTooLongText(int low, int high)
     // The limit is the same for every low bound that has one; a low bound above it has
     // to come down as well.
     const int limit = highestMultiplicationBound(0).value_or(0);
+    //: %1 is the largest number whose square has 4 digits, %2 that square.
     const QString fix =
         low <= limit
             ? RangeMessages::tr(
                   "Please change the highest multiplication number to %1 or less (%1 x %1 = %2).")
+            //: %1 is the largest number whose square has 4 digits, %2 that square.
             : RangeMessages::tr(
                   "Please change both multiplication numbers to %1 or less (%1 x %1 = %2).");
     return why + u' ' + fix.arg(limit).arg(int(limit) * limit);
@@ -62,6 +65,7 @@ QString productsTooLongText(int low, int high)
 
 QString divisionEmptyText(int low, int high)
 {
+    //: %1 and %2 are the lowest and highest division numbers. A sentence of advice follows.
     const QString why = RangeMessages::tr("No division problem fits from %1 to %2: the answers "
                                           "start at the lowest number and the numbers to divide "
                                           "end at the highest.")
@@ -69,10 +73,12 @@ QString divisionEmptyText(int low, int high)
                             .arg(high);
     const int lowFix = highestDivisionLow(high);
     const std::optional<int> highFix = lowestDivisionHigh(low);
+    //: %1 and %2 are the bounds that would give division problems.
     const QString fix = highFix ? RangeMessages::tr("Please change the lowest division number to "
                                                     "%1 or less, or the highest to %2 or more.")
                                       .arg(lowFix)
                                       .arg(*highFix)
+                                //: %1 is the bound that would give division problems.
                                 : RangeMessages::tr("Please change the lowest division number to "
                                                     "%1 or less.")
                                       .arg(lowFix);
@@ -147,24 +153,24 @@ std::optional<RangeMessage> rangeMessage(const RangeCheck& check)
         return std::nullopt;
     case RangeProblem::SameNumbers:
         return RangeMessage{
-            QStringLiteral("The Minimum and Maximum numbers are the same!\r\nThis means that there "
-                           "is NO range of numbers to pick from. Please correct this then click "
-                           "Save again"),
-            Icon::Question, Buttons::Ok, QStringLiteral("Quizzle - NO RANGE??")};
+            RangeMessages::tr("The Minimum and Maximum numbers are the same!\r\nThis means that "
+                              "there is NO range of numbers to pick from. Please correct this "
+                              "then click Save again"),
+            Icon::Question, Buttons::Ok, RangeMessages::tr("Quizzle - NO RANGE??")};
     case RangeProblem::TooSmall:
         return RangeMessage{
-            QStringLiteral("Based on your Lowest and Highest numbers, the range of numbers will be "
-                           "too small. This means that the same numbers may appear in the math "
-                           "expressions repeatedly. To avoid this, please change the lowest and "
-                           "highest numbers so that there is at least a difference of 10 numbers "
-                           "between them."),
-            Icon::Information, Buttons::Ok, QStringLiteral("Range TOO Small")};
+            RangeMessages::tr("Based on your Lowest and Highest numbers, the range of numbers will "
+                              "be too small. This means that the same numbers may appear in the "
+                              "math expressions repeatedly. To avoid this, please change the "
+                              "lowest and highest numbers so that there is at least a difference "
+                              "of 10 numbers between them."),
+            Icon::Information, Buttons::Ok, RangeMessages::tr("Range TOO Small")};
     case RangeProblem::DivisionZero:
-        return RangeMessage{QStringLiteral("Division numbers cannot be set to zero"),
+        return RangeMessage{RangeMessages::tr("Division numbers cannot be set to zero"),
                             Icon::Information, Buttons::Ok, QString()};
     case RangeProblem::ZeroElsewhere:
-        return RangeMessage{QStringLiteral("Numbers must be greater than zero"), Icon::Information,
-                            Buttons::Ok, QString()};
+        return RangeMessage{RangeMessages::tr("Numbers must be greater than zero"),
+                            Icon::Information, Buttons::Ok, QString()};
     case RangeProblem::ProductsTooLong:
         return RangeMessage{productsTooLongText(bound(lowBox(Operation::Multiplication)),
                                                 bound(highBox(Operation::Multiplication))),

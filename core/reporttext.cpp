@@ -3,9 +3,16 @@
 #include "core/runstate.h"
 #include "core/scoring.h"
 
+#include <QCoreApplication>
+
 namespace quizzle {
 
 namespace {
+class ReportText
+{
+    Q_DECLARE_TR_FUNCTIONS(ReportText)
+};
+
 constexpr char16_t kTab = u'\t';
 const QString kCrLf = QStringLiteral("\r\n");
 // Room for an attempt's line with its number in front.
@@ -27,14 +34,20 @@ QString composeReport(const RunState& run, QDate today, const QLocale& locale)
     // Never without an answer while a log exists; a bare report still reads 0%.
     const int score = scorePercent(run.report.right, run.report.wrong).value_or(0);
 
-    text += kReportTitle % kTab % kTab % reportDate(today, locale) % kCrLf % kCrLf;
-    text += QStringLiteral("Total problems done today = ") % QString::number(run.report.problems) %
-            kTab % QStringLiteral("Total Attempts = ") % QString::number(log.size()) % kCrLf;
-    text += QStringLiteral("Total Correct Answers = ") % QString::number(run.report.right) % kTab %
-            QStringLiteral("Total Incorrect/Assisted Answers =") %
-            QString::number(run.report.wrong) % kCrLf;
-    text += QStringLiteral("Your Score = ") % QString::number(score) % u'%' % kTab % kTab;
-    text += QStringLiteral("Your Skill level = ") % run.skillText % kCrLf % kCrLf;
+    const auto num = [](int n) { return QString::number(n); };
+    text += ReportText::tr(kReportTitleSource) % kTab % kTab % reportDate(today, locale) % kCrLf %
+            kCrLf;
+    // The totals stand two to a line, parted by a tab.
+    text += ReportText::tr("Total problems done today = %1").arg(num(run.report.problems)) % kTab %
+            ReportText::tr("Total Attempts = %1").arg(num(log.size())) % kCrLf;
+    text += ReportText::tr("Total Correct Answers = %1").arg(num(run.report.right)) % kTab %
+            //: No blank before the number: the report has always been written so.
+            ReportText::tr("Total Incorrect/Assisted Answers =%1").arg(num(run.report.wrong)) %
+            kCrLf;
+    //: %1 is the score in per cent: "67%".
+    text += ReportText::tr("Your Score = %1%").arg(num(score)) % kTab % kTab;
+    //: %1 is the skill level, a number from 0 to 100.
+    text += ReportText::tr("Your Skill level = %1").arg(run.skillText) % kCrLf % kCrLf;
     for (int number = 1; number <= log.size(); ++number)
         text +=
             QString::number(number) % QStringLiteral(".  ") % attemptLine(log.at(number), number);

@@ -8,7 +8,11 @@ namespace quizzle {
 
 struct RunState;
 
-inline const QString kReportTitle = QStringLiteral("Quizzle\u2122 Progress Report");
+// The report's texts are translated in the context "ReportText".
+inline constexpr char kReportTitleSource[] =
+    QT_TRANSLATE_NOOP("ReportText", "Quizzle™ Progress Report");
+// The untranslated title.
+inline const QString kReportTitle = QString::fromUtf8(kReportTitleSource);
 
 // The report's date: abbreviated month name of the given language, two-digit day,
 // four-digit year ("Dec 05 2026").

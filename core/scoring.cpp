@@ -3,6 +3,8 @@
 #include "core/operation.h"
 #include "core/random.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -26,26 +28,39 @@ QString twoDigits(int value)
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
 }
 
+// Translated in the context "Praise"; each language keeps its words distinct.
+constexpr const char* kPraiseWords[kPraiseWordCount] = {
+    QT_TRANSLATE_NOOP("Praise", "Excellent"),    QT_TRANSLATE_NOOP("Praise", "Correct"),
+    QT_TRANSLATE_NOOP("Praise", "Very Good"),    QT_TRANSLATE_NOOP("Praise", "Cool"),
+    QT_TRANSLATE_NOOP("Praise", "Keep it up"),   QT_TRANSLATE_NOOP("Praise", "Way to go"),
+    QT_TRANSLATE_NOOP("Praise", "Right On"),     QT_TRANSLATE_NOOP("Praise", "Smashing"),
+    QT_TRANSLATE_NOOP("Praise", "Splendid"),     QT_TRANSLATE_NOOP("Praise", "Superb"),
+    QT_TRANSLATE_NOOP("Praise", "Marvelous"),    QT_TRANSLATE_NOOP("Praise", "Wonderful"),
+    QT_TRANSLATE_NOOP("Praise", "Fabulous"),     QT_TRANSLATE_NOOP("Praise", "Fantastic"),
+    QT_TRANSLATE_NOOP("Praise", "Impressive"),   QT_TRANSLATE_NOOP("Praise", "Exceptional"),
+    QT_TRANSLATE_NOOP("Praise", "Outstanding"),  QT_TRANSLATE_NOOP("Praise", "Tremendous"),
+    QT_TRANSLATE_NOOP("Praise", "Brilliant"),    QT_TRANSLATE_NOOP("Praise", "Wow"),
+    QT_TRANSLATE_NOOP("Praise", "Spectacular"),  QT_TRANSLATE_NOOP("Praise", "Stunning"),
+    QT_TRANSLATE_NOOP("Praise", "Amazing"),      QT_TRANSLATE_NOOP("Praise", "Incredible"),
+    QT_TRANSLATE_NOOP("Praise", "You got it"),   QT_TRANSLATE_NOOP("Praise", "You did it"),
+    QT_TRANSLATE_NOOP("Praise", "You're right"), QT_TRANSLATE_NOOP("Praise", "Yup. Let's move on"),
+};
+
 } // namespace
 
-const QStringList& praiseWords()
+QString praiseWord(int index)
 {
-    static const QStringList words{
-        QStringLiteral("Excellent"),    QStringLiteral("Correct"),
-        QStringLiteral("Very Good"),    QStringLiteral("Cool"),
-        QStringLiteral("Keep it up"),   QStringLiteral("Way to go"),
-        QStringLiteral("Right On"),     QStringLiteral("Smashing"),
-        QStringLiteral("Splendid"),     QStringLiteral("Superb"),
-        QStringLiteral("Marvelous"),    QStringLiteral("Wonderful"),
-        QStringLiteral("Fabulous"),     QStringLiteral("Fantastic"),
-        QStringLiteral("Impressive"),   QStringLiteral("Exceptional"),
-        QStringLiteral("Outstanding"),  QStringLiteral("Tremendous"),
-        QStringLiteral("Brilliant"),    QStringLiteral("Wow"),
-        QStringLiteral("Spectacular"),  QStringLiteral("Stunning"),
-        QStringLiteral("Amazing"),      QStringLiteral("Incredible"),
-        QStringLiteral("You got it"),   QStringLiteral("You did it"),
-        QStringLiteral("You're right"), QStringLiteral("Yup. Let's move on"),
-    };
+    if (index < 0 || index >= kPraiseWordCount)
+        return {};
+    return QCoreApplication::translate("Praise", kPraiseWords[index]);
+}
+
+QStringList praiseWords()
+{
+    QStringList words;
+    words.reserve(kPraiseWordCount);
+    for (int i = 0; i < kPraiseWordCount; ++i)
+        words.append(praiseWord(i));
     return words;
 }
 

@@ -9,8 +9,10 @@ namespace quizzle {
 
 enum class Operation;
 
-// The 28 praise words, index 0 to 27.
-const QStringList& praiseWords();
+// The praise words in the user's language, index 0 to 27; nothing outside that.
+inline constexpr int kPraiseWordCount = 28;
+QString praiseWord(int index);
+QStringList praiseWords();
 
 // The result of left (op) right in 32-bit arithmetic; division rounds halves to even.
 // Zero for a division by zero.

@@ -4,12 +4,16 @@
 #include "core/printer.h"
 #include "core/runstate.h"
 
+#include <QCoreApplication>
+
 namespace quizzle {
 
 namespace {
 
-// The footer's notice of the terms the sheets are given under.
-constexpr char16_t kSheetNotice[] = u"Free to copy for classroom use";
+class SheetText
+{
+    Q_DECLARE_TR_FUNCTIONS(SheetText)
+};
 
 // Page geometry in inches from the top-left corner of the printable area.
 constexpr double kHeaderY = 0.4;
@@ -41,20 +45,22 @@ constexpr int kFooterLineWidth = 1;
 
 constexpr char16_t kGridFont[] = u"Courier";
 constexpr char16_t kFooterFont[] = u"Arial";
-constexpr char16_t kAnswerTitle[] = u"Quizzle\u2122  -  Answer Sheet";
 
+// The blanks to write on, each label followed by its line. The line starts 0.6" after the
+// label, room for six characters of the 11-point face and a blank.
 struct Blank
 {
-    const char16_t* label;
+    const char* label;
     double labelX;
     double lineFrom;
     double lineTo;
 };
 
 constexpr Blank kBlanks[] = {
-    {u"Name:", 0.5, 1.1, 2.5},
-    {u"Room:", 3.0, 3.6, 4.75},
-    {u"Date:", 5.3, 5.9, 7.0},
+    {QT_TRANSLATE_NOOP("SheetText", "Name:"), 0.5, 1.1, 2.5},
+    //: The class or form the pupil is in.
+    {QT_TRANSLATE_NOOP("SheetText", "Room:"), 3.0, 3.6, 4.75},
+    {QT_TRANSLATE_NOOP("SheetText", "Date:"), 5.3, 5.9, 7.0},
 };
 
 void printAt(Printer& printer, double x, double y, const QString& text)
@@ -83,10 +89,13 @@ void printPadded(Printer& printer, double x, double y, int number)
 
 QString sheetFooter(Operation op, int sheetNo, const QDate& today, const QLocale& locale)
 {
-    return QStringLiteral("Quizzle\u2122  -  ") + operationName(op) +
-           QStringLiteral(" Practice Sheet No. ") + QString::number(sheetNo) +
-           QStringLiteral("  -  ") + QString::fromUtf16(kSheetNotice) +
-           QStringLiteral("    Printed ") + locale.toString(today, QStringLiteral("MMM-dd-yyyy"));
+    //: The printed sheet's footer, in small print across the page: %1 is the operation
+    //: ("Addition"), %2 the sheet number, %3 the notice of the terms the sheets are given
+    //: under, %4 the date ("Dec-05-2026").
+    return SheetText::tr("Quizzle™  -  %1 Practice Sheet No. %2  -  %3    Printed %4")
+        .arg(operationName(op), QString::number(sheetNo),
+             SheetText::tr("Free to copy for classroom use"),
+             locale.toString(today, QStringLiteral("MMM-dd-yyyy")));
 }
 
 bool printSheetPage(Printer& printer, PracticeSheet& sheet, bool answerSheet, const QDate& today,
@@ -103,11 +112,11 @@ bool printSheetPage(Printer& printer, PracticeSheet& sheet, bool answerSheet, co
     printer.setLineWidth(kHeaderLineWidth);
 
     if (answerSheet) {
-        printCentred(printer, kHeaderY, QString::fromUtf16(kAnswerTitle));
+        printCentred(printer, kHeaderY, SheetText::tr("Quizzle™  -  Answer Sheet"));
         printer.line(kRuleLeft, kTitleRuleY, kRuleRight, kTitleRuleY);
     } else {
         for (const Blank& blank : kBlanks) {
-            printAt(printer, blank.labelX, kHeaderY, QString::fromUtf16(blank.label));
+            printAt(printer, blank.labelX, kHeaderY, SheetText::tr(blank.label));
             printer.line(blank.lineFrom, kBlankLineY, blank.lineTo, kBlankLineY);
         }
     }

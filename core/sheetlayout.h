@@ -18,7 +18,7 @@ struct PracticeSheet;
 // bold is left off. Reading the records back leaves the last one in the sheet's
 // problem fields. False when the document did not print; printer.errorText() says why.
 bool printSheetPage(Printer& printer, PracticeSheet& sheet, bool answerSheet, const QDate& today,
-                    const QLocale& locale = QLocale::system());
+                    const QLocale& locale = QLocale());
 
 // "Quizzle™  -  Addition Practice Sheet No. 101  -  <notice>    Printed Dec-05-2026".
 QString sheetFooter(Operation op, int sheetNo, const QDate& today, const QLocale& locale);

@@ -1,5 +1,6 @@
 #include "platform/messageboxes.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace quizzle {
@@ -9,7 +10,8 @@ QString askPdfFileName(MessageBoxes& messages, QWidget* parent, const QString& c
 {
     static const QString suffix = QStringLiteral("pdf");
     QString path =
-        messages.saveFileName(parent, caption, suggestedName, QStringLiteral("PDF files (*.pdf)"));
+        messages.saveFileName(parent, caption, suggestedName,
+                              QCoreApplication::translate("MessageBoxes", "PDF files (*.pdf)"));
     if (!path.isEmpty() && QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) != 0)
         path += u'.' + suffix;
     return path;

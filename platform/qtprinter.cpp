@@ -2,6 +2,7 @@
 
 #include "platform/fonts.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -17,6 +18,11 @@
 namespace quizzle {
 
 namespace {
+
+class PrinterText
+{
+    Q_DECLARE_TR_FUNCTIONS(PrinterText)
+};
 
 constexpr int kTabColumns = 8;
 // Until a page sets its own font the printer writes in a fixed-pitch face, so the
@@ -325,12 +331,14 @@ QString QtPrinter::printerProblem() const
         return {};
     const QPrinterInfo info = QPrinterInfo::printerInfo(m_printerName);
     if (info.isNull())
-        return QStringLiteral("The printer \"%1\" cannot be reached: the printing system "
-                              "did not answer or no longer knows the printer.")
+        //: %1 is the printer's name.
+        return PrinterText::tr("The printer \"%1\" cannot be reached: the printing system "
+                               "did not answer or no longer knows the printer.")
             .arg(m_printerName);
     if (info.state() == QPrinter::Error)
-        return QStringLiteral("The printer \"%1\" is stopped or reports an error. Check the "
-                              "printer and try again.")
+        //: %1 is the printer's name.
+        return PrinterText::tr("The printer \"%1\" is stopped or reports an error. Check the "
+                               "printer and try again.")
             .arg(m_printerName);
     return {};
 }
@@ -358,11 +366,13 @@ bool QtPrinter::ensureStarted()
     }
     if (!m_painter.begin(m_printer.get())) {
         if (m_printerName.isEmpty())
-            fail(QStringLiteral("The file \"%1\" could not be written. Check that the folder "
-                                "exists and that you may write to it.")
+            //: %1 is the file's path.
+            fail(PrinterText::tr("The file \"%1\" could not be written. Check that the folder "
+                                 "exists and that you may write to it.")
                      .arg(m_pdfPath));
         else
-            fail(QStringLiteral("The printer \"%1\" could not start the print job.")
+            //: %1 is the printer's name.
+            fail(PrinterText::tr("The printer \"%1\" could not start the print job.")
                      .arg(m_printerName));
         return false;
     }
@@ -377,7 +387,7 @@ bool QtPrinter::newPage()
     }
     if (m_printer->newPage())
         return true;
-    fail(QStringLiteral("The printer could not begin a new page."));
+    fail(PrinterText::tr("The printer could not begin a new page."));
     return false;
 }
 
@@ -401,13 +411,16 @@ bool QtPrinter::endDocument()
     }
     if (!m_painter.end() || m_printer->printerState() == QPrinter::Error) {
         fail(m_printerName.isEmpty()
-                 ? QStringLiteral("The file \"%1\" could not be written.").arg(m_pdfPath)
-                 : QStringLiteral("The print job could not be sent to the printer \"%1\".")
+                 //: %1 is the file's path.
+                 ? PrinterText::tr("The file \"%1\" could not be written.").arg(m_pdfPath)
+                 //: %1 is the printer's name.
+                 : PrinterText::tr("The print job could not be sent to the printer \"%1\".")
                        .arg(m_printerName));
         return false;
     }
     if (m_printerName.isEmpty() && QFileInfo(m_pdfPath).size() <= 0) {
-        fail(QStringLiteral("The file \"%1\" could not be written.").arg(m_pdfPath));
+        //: %1 is the file's path.
+        fail(PrinterText::tr("The file \"%1\" could not be written.").arg(m_pdfPath));
         return false;
     }
     return true;
@@ -439,7 +452,7 @@ std::unique_ptr<Printer> QtPrintService::openDefault(const QString& title)
     if (info.isNull()) {
         return std::make_unique<QtPrinter>(
             makePdfPrinter(), QString(), QString(),
-            QStringLiteral("No default printer is set up on this computer."));
+            PrinterText::tr("No default printer is set up on this computer."));
     }
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     printer->setDocName(title);
