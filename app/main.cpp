@@ -6,6 +6,7 @@
 #include "platform/qsettingsstore.h"
 #include "platform/qtmessageboxes.h"
 #include "platform/qtprinter.h"
+#include "platform/translation.h"
 #include "windows/mainwindow.h"
 #include "windows/pictures.h"
 
@@ -45,6 +46,7 @@ int main(int argc, char** argv)
         QStringLiteral("%1.%2.%3").arg(version.major).arg(version.minor).arg(version.revision));
     QGuiApplication::setDesktopFileName(QLatin1String(quizzle::build::kAppId));
     quizzle::installFontSubstitutes();
+    const quizzle::Translation translation(quizzle::chosenLanguage());
 
     quizzle::QSettingsStore settings;
     std::random_device entropy;

@@ -7,10 +7,11 @@
 
 namespace quizzle {
 
-MessageBoxes::Answer QtMessageBoxes::show(QWidget* parent, const QString& text, Icon icon,
-                                          Buttons buttons, const QString& title)
+void setUpMessageBox(QMessageBox& box, const QString& text, MessageIcon icon,
+                     MessageButtons buttons, const QString& title)
 {
-    QMessageBox box(parent);
+    using Icon = MessageIcon;
+    using Buttons = MessageButtons;
     box.setWindowTitle(title.isEmpty() ? QLatin1String(kAppTitle) : title);
     box.setText(text);
     switch (icon) {
@@ -33,6 +34,13 @@ MessageBoxes::Answer QtMessageBoxes::show(QWidget* parent, const QString& text, 
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
+}
+
+MessageBoxes::Answer QtMessageBoxes::show(QWidget* parent, const QString& text, Icon icon,
+                                          Buttons buttons, const QString& title)
+{
+    QMessageBox box(parent);
+    setUpMessageBox(box, text, icon, buttons, title);
     const int result = box.exec();
     if (buttons == Buttons::Ok)
         return Answer::Ok;

@@ -2,7 +2,13 @@
 
 #include "platform/messageboxes.h"
 
+class QMessageBox;
+
 namespace quizzle {
+
+// Gives box the text, icon, buttons and title of a message, as show() presents it.
+void setUpMessageBox(QMessageBox& box, const QString& text, MessageIcon icon,
+                     MessageButtons buttons, const QString& title);
 
 // Message boxes shown with QMessageBox, file names asked with QFileDialog.
 class QtMessageBoxes final : public MessageBoxes

@@ -1,0 +1,943 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk_UA">
+<context>
+    <name>AttemptText</name>
+    <message>
+        <source> - Correct</source>
+        <extracomment>The verdict after an attempt in the report: &quot;12 + 7 = 19 - Correct&quot;.</extracomment>
+        <translation> - Вірно</translation>
+    </message>
+    <message>
+        <source> - Wrong</source>
+        <translation> - Помилка</translation>
+    </message>
+    <message>
+        <source> - Assisted</source>
+        <translation> - Підказка</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Файли PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>Operation</name>
+    <message>
+        <source>Addition</source>
+        <translation>Додавання</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>плюс</translation>
+    </message>
+    <message>
+        <source> Addition </source>
+        <translation> Додавання </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Додавати</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Віднімання</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>мінус</translation>
+    </message>
+    <message>
+        <source> Subtraction </source>
+        <translation> Віднімання </translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>Віднімати</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Множення</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>помножити на</translation>
+    </message>
+    <message>
+        <source> Multipication </source>
+        <translation> Множення </translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Множити</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Ділення</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>поділити на</translation>
+    </message>
+    <message>
+        <source> Division </source>
+        <translation> Ділення </translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Ділити</translation>
+    </message>
+</context>
+<context>
+    <name>Praise</name>
+    <message>
+        <source>Excellent</source>
+        <translation>Відмінно</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Правильно</translation>
+    </message>
+    <message>
+        <source>Very Good</source>
+        <translation>Дуже добре</translation>
+    </message>
+    <message>
+        <source>Cool</source>
+        <translation>Круто</translation>
+    </message>
+    <message>
+        <source>Keep it up</source>
+        <translation>Так тримати</translation>
+    </message>
+    <message>
+        <source>Way to go</source>
+        <translation>Молодець</translation>
+    </message>
+    <message>
+        <source>Right On</source>
+        <translation>Точно</translation>
+    </message>
+    <message>
+        <source>Smashing</source>
+        <translation>Блискуче</translation>
+    </message>
+    <message>
+        <source>Splendid</source>
+        <translation>Чудово</translation>
+    </message>
+    <message>
+        <source>Superb</source>
+        <translation>Супер</translation>
+    </message>
+    <message>
+        <source>Marvelous</source>
+        <translation>Дивовижно</translation>
+    </message>
+    <message>
+        <source>Wonderful</source>
+        <translation>Прекрасно</translation>
+    </message>
+    <message>
+        <source>Fabulous</source>
+        <translation>Казково</translation>
+    </message>
+    <message>
+        <source>Fantastic</source>
+        <translation>Фантастика</translation>
+    </message>
+    <message>
+        <source>Impressive</source>
+        <translation>Вражає</translation>
+    </message>
+    <message>
+        <source>Exceptional</source>
+        <translation>Неперевершено</translation>
+    </message>
+    <message>
+        <source>Outstanding</source>
+        <translation>Видатно</translation>
+    </message>
+    <message>
+        <source>Tremendous</source>
+        <translation>Потужно</translation>
+    </message>
+    <message>
+        <source>Brilliant</source>
+        <translation>Геніально</translation>
+    </message>
+    <message>
+        <source>Wow</source>
+        <translation>Ого</translation>
+    </message>
+    <message>
+        <source>Spectacular</source>
+        <translation>Ефектно</translation>
+    </message>
+    <message>
+        <source>Stunning</source>
+        <translation>Шикарно</translation>
+    </message>
+    <message>
+        <source>Amazing</source>
+        <translation>Клас</translation>
+    </message>
+    <message>
+        <source>Incredible</source>
+        <translation>Неймовірно</translation>
+    </message>
+    <message>
+        <source>You got it</source>
+        <translation>Влучно</translation>
+    </message>
+    <message>
+        <source>You did it</source>
+        <translation>Вийшло</translation>
+    </message>
+    <message>
+        <source>You&apos;re right</source>
+        <translation>Твоя правда</translation>
+    </message>
+    <message>
+        <source>Yup. Let&apos;s move on</source>
+        <translation>Ага. Йдемо далі</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterText</name>
+    <message>
+        <source>The printer &quot;%1&quot; cannot be reached: the printing system did not answer or no longer knows the printer.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>Принтер «%1» недоступний: система друку не відповіла або більше не знає цього принтера.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is stopped or reports an error. Check the printer and try again.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>Принтер «%1» зупинено або він повідомляє про помилку. Перевір принтер і спробуй ще раз.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written. Check that the folder exists and that you may write to it.</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>Не вдалося записати файл «%1». Перевір, чи існує тека і чи маєш ти право запису в неї.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; could not start the print job.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>Принтер «%1» не зміг розпочати друк.</translation>
+    </message>
+    <message>
+        <source>The printer could not begin a new page.</source>
+        <translation>Принтер не зміг почати нову сторінку.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written.</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>Не вдалося записати файл «%1».</translation>
+    </message>
+    <message>
+        <source>The print job could not be sent to the printer &quot;%1&quot;.</source>
+        <translation>Не вдалося надіслати завдання друку на принтер «%1».</translation>
+    </message>
+    <message>
+        <source>No default printer is set up on this computer.</source>
+        <translation>На цьому комп&apos;ютері не налаштовано типовий принтер.</translation>
+    </message>
+</context>
+<context>
+    <name>RangeMessages</name>
+    <message>
+        <source>Multiplication answers can have at most 4 digits, but %1 x %1 = %2.</source>
+        <extracomment>%1 is the highest multiplication number, %2 its square. A sentence of advice follows.</extracomment>
+        <translation>Результат множення може мати щонайбільше 4 цифри, але %1 x %1 = %2.</translation>
+    </message>
+    <message>
+        <source>Please change the highest multiplication number to %1 or less (%1 x %1 = %2).</source>
+        <extracomment>%1 is the largest number whose square has 4 digits, %2 that square.</extracomment>
+        <translation>Зміни найбільше число для множення на %1 або менше (%1 x %1 = %2).</translation>
+    </message>
+    <message>
+        <source>Please change both multiplication numbers to %1 or less (%1 x %1 = %2).</source>
+        <translation>Зміни обидва числа для множення на %1 або менше (%1 x %1 = %2).</translation>
+    </message>
+    <message>
+        <source>No division problem fits from %1 to %2: the answers start at the lowest number and the numbers to divide end at the highest.</source>
+        <extracomment>%1 and %2 are the lowest and highest division numbers. A sentence of advice follows.</extracomment>
+        <translation>Від %1 до %2 не вміщується жоден приклад на ділення: відповіді починаються з найменшого числа, а ділені закінчуються на найбільшому.</translation>
+    </message>
+    <message>
+        <source>Please change the lowest division number to %1 or less, or the highest to %2 or more.</source>
+        <extracomment>%1 and %2 are the bounds that would give division problems.</extracomment>
+        <translation>Зміни найменше число для ділення на %1 або менше чи найбільше — на %2 або більше.</translation>
+    </message>
+    <message>
+        <source>Please change the lowest division number to %1 or less.</source>
+        <extracomment>%1 is the bound that would give division problems.</extracomment>
+        <translation>Зміни найменше число для ділення на %1 або менше.</translation>
+    </message>
+    <message>
+        <source>The Minimum and Maximum numbers are the same!<byte value="xd"/>
+This means that there is NO range of numbers to pick from. Please correct this then click Save again</source>
+        <translation>Найменше і найбільше числа однакові!<byte value="xd"/>
+Отже, НЕМАЄ діапазону, з якого можна вибирати числа. Виправ це й знову натисни «Зберегти»</translation>
+    </message>
+    <message>
+        <source>Quizzle - NO RANGE??</source>
+        <translation>Quizzle - БЕЗ ДІАПАЗОНУ??</translation>
+    </message>
+    <message>
+        <source>Based on your Lowest and Highest numbers, the range of numbers will be too small. This means that the same numbers may appear in the math expressions repeatedly. To avoid this, please change the lowest and highest numbers so that there is at least a difference of 10 numbers between them.</source>
+        <translation>З такими найменшим і найбільшим числами діапазон буде замалий. Тоді в прикладах можуть раз у раз траплятися ті самі числа. Щоб цього уникнути, зміни найменше й найбільше числа так, щоб різниця між ними була щонайменше 10.</translation>
+    </message>
+    <message>
+        <source>Range TOO Small</source>
+        <translation>Діапазон ЗАМАЛИЙ</translation>
+    </message>
+    <message>
+        <source>Division numbers cannot be set to zero</source>
+        <translation>Числа для ділення не можуть дорівнювати нулю</translation>
+    </message>
+    <message>
+        <source>Numbers must be greater than zero</source>
+        <translation>Числа мають бути більші за нуль</translation>
+    </message>
+</context>
+<context>
+    <name>ReportText</name>
+    <message>
+        <source>Total problems done today = %1</source>
+        <translation>Усього прикладів сьогодні = %1</translation>
+    </message>
+    <message>
+        <source>Total Attempts = %1</source>
+        <translation>Усього спроб = %1</translation>
+    </message>
+    <message>
+        <source>Total Correct Answers = %1</source>
+        <translation>Усього правильних = %1</translation>
+    </message>
+    <message>
+        <source>Total Incorrect/Assisted Answers =%1</source>
+        <extracomment>No blank before the number: the report has always been written so.</extracomment>
+        <translation>Неправильних/з підказкою =%1</translation>
+    </message>
+    <message>
+        <source>Your Score = %1%</source>
+        <extracomment>%1 is the score in per cent: &quot;67%&quot;.</extracomment>
+        <translation>Твій рахунок = %1%</translation>
+    </message>
+    <message>
+        <source>Your Skill level = %1</source>
+        <extracomment>%1 is the skill level, a number from 0 to 100.</extracomment>
+        <translation>Твій рівень = %1</translation>
+    </message>
+    <message>
+        <source>Quizzle™ Progress Report</source>
+        <translation>Quizzle™ Звіт про успіхи</translation>
+    </message>
+</context>
+<context>
+    <name>SheetText</name>
+    <message>
+        <source>Name:</source>
+        <translation>Ім&apos;я:</translation>
+    </message>
+    <message>
+        <source>Room:</source>
+        <extracomment>The class or form the pupil is in.</extracomment>
+        <translation>Клас:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Дата:</translation>
+    </message>
+    <message>
+        <source>Quizzle™  -  %1 Practice Sheet No. %2  -  %3    Printed %4</source>
+        <extracomment>The printed sheet&apos;s footer, in small print across the page: %1 is the operation (&quot;Addition&quot;), %2 the sheet number, %3 the notice of the terms the sheets are given under, %4 the date (&quot;Dec-05-2026&quot;).</extracomment>
+        <translation>Quizzle™  -  Аркуш вправ №&#xa0;%2 – %1  -  %3    Друк: %4</translation>
+    </message>
+    <message>
+        <source>Free to copy for classroom use</source>
+        <translation>Можна копіювати для занять у класі</translation>
+    </message>
+    <message>
+        <source>Quizzle™  -  Answer Sheet</source>
+        <translation>Quizzle™  -  Відповіді</translation>
+    </message>
+</context>
+<context>
+    <name>quizzle::AboutDialog</name>
+    <message>
+        <source>Version %1 . %2 . %3</source>
+        <extracomment>%1, %2 and %3 are the major, minor and revision numbers: &quot;Version 2 . 0 . 20&quot;.</extracomment>
+        <translation>Версія %1 . %2 . %3</translation>
+    </message>
+    <message>
+        <source>About Quizzle®</source>
+        <translation>Про Quizzle®</translation>
+    </message>
+    <message>
+        <source>Quizzle is practice software for pupils and teachers. It is provided as is, without warranty of any kind.</source>
+        <translation>Quizzle — програма для тренування учнів і вчителів. Вона надається «як є», без жодних гарантій.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрити</translation>
+    </message>
+</context>
+<context>
+    <name>quizzle::MainWindow</name>
+    <message>
+        <source>equals</source>
+        <translation>дорівнює</translation>
+    </message>
+    <message>
+        <source> Exit </source>
+        <translation> Вийти </translation>
+    </message>
+    <message>
+        <source>Skill bar</source>
+        <translation>Шкала рівня</translation>
+    </message>
+    <message>
+        <source>About Quizzle</source>
+        <translation>Про Quizzle</translation>
+    </message>
+    <message>
+        <source>Print Sheets</source>
+        <translation>Друк аркушів</translation>
+    </message>
+    <message>
+        <source> Print Practice Sheets </source>
+        <translation> Друкувати аркуші вправ </translation>
+    </message>
+    <message>
+        <source>Use the Numpad keys to enter your answers quickly. The object is to solve as many expressions in as little time as possible.</source>
+        <translation>Користуйся цифровою клавіатурою, щоб швидко вводити відповіді. Мета — розв&apos;язати якомога більше прикладів за якомога коротший час.</translation>
+    </message>
+    <message>
+        <source>Your Skill Level =</source>
+        <translation>Твій рівень =</translation>
+    </message>
+    <message>
+        <source>quick sums, sharp minds</source>
+        <translation>рахуй швидко, думай гостро</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Параметри</translation>
+    </message>
+    <message>
+        <source> Set up Number ranges </source>
+        <translation> Задати діапазони чисел </translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Звіт</translation>
+    </message>
+    <message>
+        <source> View Progress Report </source>
+        <translation> Показати звіт про успіхи </translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Розв&apos;язати</translation>
+    </message>
+    <message>
+        <source>Click here, or press F2 to solve problem</source>
+        <translation>Клацни тут або натисни F2, щоб побачити розв&apos;язок</translation>
+    </message>
+    <message>
+        <source>New session</source>
+        <translation>Новий раунд</translation>
+    </message>
+    <message>
+        <source> Click to begin a New session </source>
+        <translation> Клацни, щоб почати новий раунд </translation>
+    </message>
+    <message>
+        <source>Select an Operation</source>
+        <translation>Вибери дію</translation>
+    </message>
+    <message>
+        <source>Problem No.</source>
+        <translation>Приклад №</translation>
+    </message>
+    <message>
+        <source>0 %</source>
+        <translation>0 %</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Рахунок</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Дія</translation>
+    </message>
+    <message>
+        <source>Correct Answers so far =</source>
+        <translation>Правильних відповідей =</translation>
+    </message>
+    <message>
+        <source>Incorrect Answers so far = </source>
+        <translation>Неправильних відповідей = </translation>
+    </message>
+    <message>
+        <source>Answers solved by Assistance =</source>
+        <translation>Розв&apos;язано з підказкою =</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Твоя відповідь</translation>
+    </message>
+    <message>
+        <source>version %1.%2</source>
+        <extracomment>The short version in the corner: %1 the major number, %2 the revision.</extracomment>
+        <translation>версія %1.%2</translation>
+    </message>
+    <message>
+        <source>Type the answer and press the Enter key to continue</source>
+        <translation>Введи відповідь і натисни Enter, щоб продовжити</translation>
+    </message>
+    <message>
+        <source>Answer max 4 numbers</source>
+        <translation>Не більше 4 цифр</translation>
+    </message>
+    <message>
+        <source>Correct !!</source>
+        <extracomment>After a right answer: %1 is a praise word (&quot;Excellent&quot;, &quot;Way to go&quot;).</extracomment>
+        <translation>Правильно!!</translation>
+    </message>
+    <message>
+        <source>%1 !!</source>
+        <translation>%1!!</translation>
+    </message>
+    <message>
+        <source>Next one! Type the Answer and press the Enter key to continue</source>
+        <translation>Наступний приклад! Введи відповідь і натисни Enter, щоб продовжити</translation>
+    </message>
+    <message>
+        <source>Oops! You entered %1</source>
+        <extracomment>After a wrong answer: %1 is the answer the pupil typed, in digits.</extracomment>
+        <translation>Ой! Твоя відповідь: %1</translation>
+    </message>
+    <message>
+        <source>Try again, or click the Solve button (or press F2) to skip this question</source>
+        <translation>Спробуй ще раз або натисни «Розв&apos;язати» (чи F2), щоб пропустити приклад</translation>
+    </message>
+    <message>
+        <source>Nothing to Report for now - solve some math expressions first.</source>
+        <translation>Поки що звіт порожній - спершу розв&apos;яжи кілька прикладів.</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 equals</source>
+        <extracomment>What a screen reader says for the problem on show: &quot;12 plus 7 equals&quot;. %1 and %3 are the numbers, %2 the operation&apos;s spoken sign (&quot;plus&quot;, &quot;times&quot;).</extracomment>
+        <translation>%1 %2 %3 дорівнює</translation>
+    </message>
+</context>
+<context>
+    <name>quizzle::NewPasswordDialog</name>
+    <message>
+        <source>Change password</source>
+        <translation>Змінити пароль</translation>
+    </message>
+    <message>
+        <source>C&amp;urrent password:</source>
+        <translation>&amp;Поточний пароль:</translation>
+    </message>
+    <message>
+        <source>&amp;New password:</source>
+        <translation>&amp;Новий пароль:</translation>
+    </message>
+    <message>
+        <source>&amp;Type it again:</source>
+        <translation>&amp;Ще раз:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Гаразд</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Скасувати</translation>
+    </message>
+    <message>
+        <source>The current password is not right.</source>
+        <translation>Поточний пароль неправильний.</translation>
+    </message>
+    <message>
+        <source>Please type the new password.</source>
+        <translation>Введи новий пароль.</translation>
+    </message>
+    <message>
+        <source>The two new passwords differ; please type them again.</source>
+        <translation>Нові паролі не збігаються; введи їх ще раз.</translation>
+    </message>
+    <message>
+        <source>The new password could not be saved in the settings.</source>
+        <translation>Не вдалося зберегти новий пароль у налаштуваннях.</translation>
+    </message>
+    <message>
+        <source>The password has been changed.</source>
+        <translation>Пароль змінено.</translation>
+    </message>
+</context>
+<context>
+    <name>quizzle::PasswordDialog</name>
+    <message>
+        <source>Password required to proceed</source>
+        <translation>Потрібен пароль</translation>
+    </message>
+    <message>
+        <source>Enter Password</source>
+        <translation>Введи пароль</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Practice Sheets may only be printed by authorized persons (such as a teacher). If you are an authorized person, please check your installation documentation for the password.</source>
+        <translation>Друкувати аркуші вправ можуть лише уповноважені особи (наприклад, учитель). Якщо це ти, знайди пароль у документації до встановлення.</translation>
+    </message>
+    <message>
+        <source>INCORRECT PASSWORD</source>
+        <translation>НЕПРАВИЛЬНИЙ ПАРОЛЬ</translation>
+    </message>
+    <message>
+        <source>DO NOT ASK FOR PASSWORD FROM NOW ON (this computer only)</source>
+        <translation>БІЛЬШЕ НЕ ПИТАТИ ПАРОЛЬ (лише на цьому комп&apos;ютері)</translation>
+    </message>
+    <message>
+        <source>Note - You will only be prompted for the password once per Quizzle session.</source>
+        <translation>Примітка - Пароль запитується лише один раз за сеанс роботи з Quizzle.</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Гаразд</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Скасувати</translation>
+    </message>
+    <message>
+        <source>Password accepted! If you do not want to go through this Password screen in future, you can turn it off by checking the option below.</source>
+        <translation>Пароль прийнято! Якщо не хочеш більше бачити це вікно пароля, вимкни його, позначивши параметр нижче.</translation>
+    </message>
+    <message>
+        <source>The choice whether to ask for the password could not be saved in the settings. The password will be asked for again in a later session.</source>
+        <translation>Не вдалося зберегти в налаштуваннях, чи запитувати пароль. Пароль буде знову запитано під час наступного сеансу.</translation>
+    </message>
+</context>
+<context>
+    <name>quizzle::PracticeSheetDialog</name>
+    <message>
+        <source>Print Practice sheet only (one page printed)</source>
+        <translation>Друкувати лише аркуш вправ (одна сторінка)</translation>
+    </message>
+    <message>
+        <source>Print Practice sheet and Answer sheet (two pages printed)</source>
+        <translation>Друкувати аркуш вправ і відповіді (дві сторінки)</translation>
+    </message>
+    <message>
+        <source>Practice sheet only</source>
+        <translation>Лише аркуш вправ</translation>
+    </message>
+    <message>
+        <source>Practice sheet and answer sheet</source>
+        <translation>Аркуш вправ і відповіді</translation>
+    </message>
+    <message>
+        <source> Close </source>
+        <translation> Закрити </translation>
+    </message>
+    <message>
+        <source>Print Practice Sheets</source>
+        <translation>Друк аркушів вправ</translation>
+    </message>
+    <message>
+        <source>Print Practice Sheets to printer</source>
+        <translation>Друк аркушів вправ на принтері</translation>
+    </message>
+    <message>
+        <source>Prints each page with 35 math problems formatted into 5 columns by 7 rows, and can optionally include the Answer Sheet. Make sure your Printer is connected and ready to use, then follow these 3 steps -</source>
+        <translation>Друкує на кожній сторінці 35 прикладів у 5 стовпців і 7 рядків, за бажанням — з аркушем відповідей. Перевір, чи принтер підключено й готовий, і виконай ці 3 кроки -</translation>
+    </message>
+    <message>
+        <source>1. Select an Operation -</source>
+        <translation>1. Вибери дію -</translation>
+    </message>
+    <message>
+        <source>2. Select ONE option -</source>
+        <translation>2. Вибери ОДИН варіант -</translation>
+    </message>
+    <message>
+        <source>3. Click Printer icon below to begin printing -</source>
+        <translation>3. Натисни значок принтера нижче -</translation>
+    </message>
+    <message>
+        <source>The ranges of numbers used in the printed sheets are based on your settings. To revise these ranges, close this window and click on the Setup button from the main screen.</source>
+        <translation>Діапазони чисел на надрукованих аркушах залежать від твоїх налаштувань. Щоб змінити їх, закрий це вікно й натисни «Параметри» в головному вікні.</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Дія</translation>
+    </message>
+    <message>
+        <source>Pages to print</source>
+        <translation>Сторінки для друку</translation>
+    </message>
+    <message>
+        <source>unchecked</source>
+        <translation>не вибрано</translation>
+    </message>
+    <message>
+        <source>checked</source>
+        <translation>вибрано</translation>
+    </message>
+    <message>
+        <source> Print practice Sheet </source>
+        <translation> Друкувати аркуш вправ </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Друк</translation>
+    </message>
+    <message>
+        <source>Change password...</source>
+        <translation>Змінити пароль...</translation>
+    </message>
+    <message>
+        <source>The number of the last practice sheet printed could not be read from the settings. Numbering starts again with sheet %1, so sheets printed earlier may carry the same numbers.</source>
+        <extracomment>%1 is the number of the next sheet printed.</extracomment>
+        <translation>Не вдалося прочитати з налаштувань номер останнього надрукованого аркуша вправ. Нумерація почнеться знову з аркуша %1, тож раніше надруковані аркуші можуть мати ті самі номери.</translation>
+    </message>
+    <message>
+        <source>The number of the last practice sheet printed (%1) could not be saved in the settings. The next sheets printed may repeat numbers already used.</source>
+        <extracomment>%1 is the sheet number.</extracomment>
+        <translation>Не вдалося зберегти в налаштуваннях номер останнього надрукованого аркуша вправ (%1). Наступні аркуші можуть повторити вже використані номери.</translation>
+    </message>
+    <message>
+        <source>%1selected -</source>
+        <extracomment>The choice so far: %1 is the operation with a blank on each side (&quot; Addition &quot;); the pages to print follow on the next line.</extracomment>
+        <translation>%1вибрано -</translation>
+    </message>
+    <message>
+        <source>Continue with Print job?</source>
+        <translation>Продовжити друк?</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer.
+
+Save the sheets as PDF files instead?</source>
+        <translation>На цьому комп&apos;ютері не налаштовано жодного принтера.
+
+Зберегти аркуші як файли PDF?</translation>
+    </message>
+    <message>
+        <source>The practice sheet could not be saved.
+
+%1
+
+No sheet number was used up.</source>
+        <extracomment>%1 is the reason, in a sentence or two.</extracomment>
+        <translation>Не вдалося зберегти аркуш вправ.
+
+%1
+
+Жоден номер аркуша не використано.</translation>
+    </message>
+    <message>
+        <source>The practice sheet could not be printed.
+
+%1
+
+No sheet number was used up; you can start the print job again when the printer is ready.</source>
+        <translation>Не вдалося надрукувати аркуш вправ.
+
+%1
+
+Жоден номер аркуша не використано; можна знову запустити друк, коли принтер буде готовий.</translation>
+    </message>
+    <message>
+        <source>Practice Sheet No. %1 was printed, but its answer sheet could not be.
+
+%2
+
+Save the answer sheet as a PDF file instead?</source>
+        <extracomment>%1 is the sheet number, %2 the reason in a sentence or two.</extracomment>
+        <translation>Аркуш вправ № %1 надруковано, але аркуш відповідей — ні.
+
+%2
+
+Зберегти аркуш відповідей як файл PDF?</translation>
+    </message>
+    <message>
+        <source>The answer sheet could not be saved.
+
+%1</source>
+        <extracomment>%1 is the reason, in a sentence or two.</extracomment>
+        <translation>Не вдалося зберегти аркуш відповідей.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Quizzle Answer Sheet No. %1</source>
+        <extracomment>%1 is the sheet number.</extracomment>
+        <translation>Quizzle Відповіді № %1</translation>
+    </message>
+    <message>
+        <source>Save the answer sheet as PDF</source>
+        <translation>Зберегти аркуш відповідей як PDF</translation>
+    </message>
+    <message>
+        <source>Answer Sheet %1.pdf</source>
+        <extracomment>A file name: %1 is the sheet number.</extracomment>
+        <translation>Відповіді %1.pdf</translation>
+    </message>
+    <message>
+        <source>Quizzle Practice Sheet No. %1</source>
+        <extracomment>%1 is the sheet number.</extracomment>
+        <translation>Quizzle Аркуш вправ № %1</translation>
+    </message>
+    <message>
+        <source>Save the practice sheet as PDF</source>
+        <translation>Зберегти аркуш вправ як PDF</translation>
+    </message>
+    <message>
+        <source>Practice Sheet %1.pdf</source>
+        <extracomment>A file name: %1 is the sheet number.</extracomment>
+        <translation>Аркуш вправ %1.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>quizzle::RangeSetupDialog</name>
+    <message>
+        <source> Close </source>
+        <translation> Закрити </translation>
+    </message>
+    <message>
+        <source>-- Configuration options --</source>
+        <translation>-- Налаштування --</translation>
+    </message>
+    <message>
+        <source>Set up the range of Numbers to be used for each operation (1-999)</source>
+        <translation>Задай діапазон чисел для кожної дії (1-999)</translation>
+    </message>
+    <message>
+        <source>%1 range</source>
+        <extracomment>Heading of an operation&apos;s two boxes: %1 is the operation (&quot;Addition&quot;).</extracomment>
+        <translation>%1 – діапазон чисел</translation>
+    </message>
+    <message>
+        <source>Highest number</source>
+        <translation>Найбільше число</translation>
+    </message>
+    <message>
+        <source>Lowest number</source>
+        <translation>Найменше число</translation>
+    </message>
+    <message>
+        <source>%1 highest number</source>
+        <extracomment>A range box&apos;s name for screen readers: %1 is the operation (&quot;Addition&quot;).</extracomment>
+        <translation>%1 – найбільше число</translation>
+    </message>
+    <message>
+        <source>%1 lowest number</source>
+        <translation>%1 – найменше число</translation>
+    </message>
+    <message>
+        <source>Use praise after each correct answer</source>
+        <translation>Хвалити після кожної правильної відповіді</translation>
+    </message>
+    <message>
+        <source>Click the Save button (disk icon -&gt;) to save your changes, otherwise click the X button on the upper-right corner to cancel.</source>
+        <translation>Натисни «Зберегти» (значок дискети -&gt;), щоб зберегти зміни, або X у правому верхньому куті, щоб скасувати.</translation>
+    </message>
+    <message>
+        <source>Save and close</source>
+        <translation>Зберегти і закрити</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved, because the settings cannot be written. Please make sure your settings file can be written, then click Save again.</source>
+        <translation>Не вдалося зберегти твої зміни, бо налаштування неможливо записати. Переконайся, що файл налаштувань доступний для запису, і знову натисни «Зберегти».</translation>
+    </message>
+</context>
+<context>
+    <name>quizzle::ReportDialog</name>
+    <message>
+        <source>Quizzle Progress Report</source>
+        <translation>Quizzle Звіт про успіхи</translation>
+    </message>
+    <message>
+        <source> Close </source>
+        <translation> Закрити </translation>
+    </message>
+    <message>
+        <source>-- Progress Report --</source>
+        <translation>-- Звіт про успіхи --</translation>
+    </message>
+    <message>
+        <source> Right click for Options </source>
+        <translation> Клацни правою кнопкою: опції </translation>
+    </message>
+    <message>
+        <source>Progress report</source>
+        <translation>Звіт про успіхи</translation>
+    </message>
+    <message>
+        <source>Right-click Report window for clipboard options</source>
+        <translation>Правий клік у звіті — копіювання в буфер обміну</translation>
+    </message>
+    <message>
+        <source> Print Report </source>
+        <translation> Друкувати звіт </translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Друк</translation>
+    </message>
+    <message>
+        <source>Print Report</source>
+        <translation>Друк звіту</translation>
+    </message>
+    <message>
+        <source>This will print a hard copy of the Progress Report to the printer. Do you wish to continue?</source>
+        <translation>Звіт про успіхи буде надруковано на принтері. Продовжити?</translation>
+    </message>
+    <message>
+        <source>The Progress Report could not be printed.</source>
+        <translation>Не вдалося надрукувати звіт про успіхи.</translation>
+    </message>
+    <message>
+        <source>No default printer is set up on this computer, so the Progress Report cannot be printed.
+
+Do you want to save it as a PDF file instead?</source>
+        <translation>На цьому комп&apos;ютері не налаштовано типовий принтер, тому звіт про успіхи не можна надрукувати.
+
+Зберегти його як файл PDF?</translation>
+    </message>
+    <message>
+        <source>Save the Progress Report as PDF</source>
+        <translation>Зберегти звіт про успіхи як PDF</translation>
+    </message>
+    <message>
+        <source>The Progress Report could not be saved as a PDF file.</source>
+        <translation>Не вдалося зберегти звіт про успіхи як файл PDF.</translation>
+    </message>
+    <message>
+        <source>The Progress Report was saved as
+%1</source>
+        <extracomment>%1 is the path of the PDF file.</extracomment>
+        <translation>Звіт про успіхи збережено як
+%1</translation>
+    </message>
+</context>
+</TS>
