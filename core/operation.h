@@ -37,8 +37,8 @@ struct OperationTraits
     const char* sheetSign;    // "+": printed on the practice sheets
     const char* spokenSign;   // "plus": what a screen reader says for the sign's picture
     const char* sheetToolTip; // " Addition ": the practice-sheet window's picture and choice text
-    const char* banner;       // picture shown while a session of the operation runs
-    const char* bannerWord;   // "Add": the banner's spoken name
+    const char* banner;       // inks of the banner shown while a session of the operation runs
+    const char* bannerWord;   // "Add": the word on the banner
     int signPicture;          // the sign's picture in the image list
 };
 

@@ -9,6 +9,7 @@
 #include "platform/fonts.h"
 #include "platform/messageboxes.h"
 #include "windows/aboutdialog.h"
+#include "windows/banner.h"
 #include "windows/pictures.h"
 #include "windows/practicesheetgate.h"
 #include "windows/rangesetupdialog.h"
@@ -346,11 +347,11 @@ void MainWindow::buildFace()
                                 {kReportLeft, kCommandTop, kCommandSize, kCommandSize});
 
     for (int i = 0; i < 4; ++i) {
-        m_banners[i] = new Picture(this);
+        m_banners[i] = new Banner(this);
         m_banners[i]->setObjectName(indexed("imgOperPic", i));
-        m_banners[i]->setPicture(pictures(QLatin1String(traits(kOperations[i]).banner)),
-                                 bannerWord(kOperations[i]));
         m_banners[i]->setGeometry(pxRect({kBanner.x, kBanner.y, kBanner.w, kBanner.h}));
+        m_banners[i]->setBanner(bannerWord(kOperations[i]),
+                                QLatin1String(traits(kOperations[i]).banner));
         m_banners[i]->hide();
     }
 

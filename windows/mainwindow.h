@@ -34,6 +34,7 @@ class QKeyEvent;
 namespace quizzle {
 
 struct RunState;
+class Banner;
 class Picture;
 class PictureButton;
 class TextButton;
@@ -147,7 +148,7 @@ private:
     PictureButton* m_setupButton = nullptr;
     TextButton* m_reportCaption = nullptr;
     PictureButton* m_reportButton = nullptr;
-    std::array<Picture*, kOperationCount> m_banners{};
+    std::array<Banner*, kOperationCount> m_banners{};
     QLabel* m_verdictLabel = nullptr;
     std::array<Picture*, DrillSession::kMaxAnswerDigits> m_answerCells{};
     std::array<Picture*, 3> m_rightCells{};
