@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace quizzle {
 
 namespace {
@@ -47,7 +49,10 @@ constexpr char16_t kGridFont[] = u"Courier";
 constexpr char16_t kFooterFont[] = u"Arial";
 
 // The blanks to write on, each label followed by its line. The line starts 0.6" after the
-// label, room for six characters of the 11-point face and a blank.
+// label's start, room for five characters of the 11-point face and a blank; a longer
+// label pushes its line on to keep that blank.
+constexpr double kLabelGap = 0.1;
+
 struct Blank
 {
     const char* label;
@@ -116,8 +121,11 @@ bool printSheetPage(Printer& printer, PracticeSheet& sheet, bool answerSheet, co
         printer.line(kRuleLeft, kTitleRuleY, kRuleRight, kTitleRuleY);
     } else {
         for (const Blank& blank : kBlanks) {
-            printAt(printer, blank.labelX, kHeaderY, SheetText::tr(blank.label));
-            printer.line(blank.lineFrom, kBlankLineY, blank.lineTo, kBlankLineY);
+            const QString label = SheetText::tr(blank.label);
+            printAt(printer, blank.labelX, kHeaderY, label);
+            const double lineFrom =
+                std::max(blank.lineFrom, blank.labelX + printer.textWidth(label) + kLabelGap);
+            printer.line(lineFrom, kBlankLineY, blank.lineTo, kBlankLineY);
         }
     }
 

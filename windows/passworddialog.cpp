@@ -4,6 +4,7 @@
 #include "core/runstate.h"
 #include "core/settingsstore.h"
 #include "core/storedsettings.h"
+#include "platform/fonts.h"
 #include "platform/messageboxes.h"
 #include "windows/twips.h"
 
@@ -30,6 +31,7 @@ public:
     }
 };
 
+constexpr double kPlainPoints = 8.25;
 constexpr int kPwordWidth = 7320;
 constexpr int kPwordHeight = 3780;
 constexpr int kMargin = 240;
@@ -91,6 +93,9 @@ PasswordDialog::PasswordDialog(RunState& shared, const Platform& platform, QWidg
 {
     setObjectName(QStringLiteral("frmPword"));
     setWindowTitle(tr("Password required to proceed"));
+    // The design's face rather than the desktop's, so that every text keeps the room the
+    // fixed layout gives it.
+    setFont(designFont(kPlainPoints));
     setFixedSize(pxSize(kPwordWidth, kPwordHeight));
 
     auto* label1 = new QLabel(tr("Enter Password"), this);
@@ -219,6 +224,7 @@ NewPasswordDialog::NewPasswordDialog(RunState& shared, const Platform& platform,
 {
     setObjectName(QStringLiteral("frmNewPword"));
     setWindowTitle(tr("Change password"));
+    setFont(designFont(kPlainPoints));
 
     int y = kMargin;
     const auto row = [this, &y](const QString& caption, const QString& name) {

@@ -7,6 +7,7 @@
 #include "core/settingsstore.h"
 #include "core/sheetlayout.h"
 #include "core/storedsettings.h"
+#include "platform/fonts.h"
 #include "platform/messageboxes.h"
 #include "windows/passworddialog.h"
 #include "windows/pictures.h"
@@ -57,6 +58,7 @@ constexpr int kChangeLeft = 5940;
 constexpr int kChangeTop = 2640;
 constexpr int kChangeWidth = 1905;
 constexpr int kChangeHeight = 375;
+constexpr double kPlainPoints = 8.25;
 constexpr double kHeadingPoints = 12;
 constexpr int kSelBorderPixels = 2;
 
@@ -102,20 +104,19 @@ struct PageNames
 
 PageNames pageNames(int ansSheet, int sheetNo)
 {
-    using D = PracticeSheetDialog;
     const QString number = QString::number(sheetNo);
     if (ansSheet == 1) {
         //: %1 is the sheet number.
-        return {D::tr("Quizzle Answer Sheet No. %1").arg(number),
-                D::tr("Save the answer sheet as PDF"),
+        return {PracticeSheetDialog::tr("Quizzle Answer Sheet No. %1").arg(number),
+                PracticeSheetDialog::tr("Save the answer sheet as PDF"),
                 //: A file name: %1 is the sheet number.
-                D::tr("Answer Sheet %1.pdf").arg(number)};
+                PracticeSheetDialog::tr("Answer Sheet %1.pdf").arg(number)};
     }
     //: %1 is the sheet number.
-    return {D::tr("Quizzle Practice Sheet No. %1").arg(number),
-            D::tr("Save the practice sheet as PDF"),
+    return {PracticeSheetDialog::tr("Quizzle Practice Sheet No. %1").arg(number),
+            PracticeSheetDialog::tr("Save the practice sheet as PDF"),
             //: A file name: %1 is the sheet number.
-            D::tr("Practice Sheet %1.pdf").arg(number)};
+            PracticeSheetDialog::tr("Practice Sheet %1.pdf").arg(number)};
 }
 
 } // namespace
@@ -125,6 +126,9 @@ PracticeSheetDialog::PracticeSheetDialog(RunState& shared, const Platform& platf
       m_platform(platform)
 {
     setWindowTitle(tr("Print Practice Sheets"));
+    // The design's face rather than the desktop's, so that every text keeps the room the
+    // fixed layout gives it.
+    setFont(designFont(kPlainPoints));
 
     auto* label3 = addLabel(this, QStringLiteral("Label3"), tr("Print Practice Sheets to printer"),
                             pxRect(kTextLeft, kHeadingTop, kHeadingWidth, kHeadingHeight), true);
