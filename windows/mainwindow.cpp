@@ -465,8 +465,10 @@ void MainWindow::buildFace()
 
 void MainWindow::startUp()
 {
-    m_versionLabel->setText(tr("version ") + QString::number(m_platform.version.major) +
-                            QLatin1Char('.') + QString::number(m_platform.version.revision));
+    //: The short version in the corner: %1 the major number, %2 the revision.
+    m_versionLabel->setText(tr("version %1.%2")
+                                .arg(QString::number(m_platform.version.major),
+                                     QString::number(m_platform.version.revision)));
     loadSettings(m_run, m_platform.settings);
     for (const Operation op : kOperations) {
         const int i = indexOf(op);
@@ -590,13 +592,15 @@ void MainWindow::judgeAnswer()
         return;
     if (verdict->right) {
         setVerdictColour(kRightColour);
+        //: After a right answer: %1 is a praise word ("Excellent", "Way to go").
         m_verdictLabel->setText(verdict->praise.isEmpty() ? tr("Correct !!")
-                                                          : verdict->praise + tr(" !!"));
+                                                          : tr("%1 !!").arg(verdict->praise));
         m_infoLabel->setText(tr("Next one! Type the Answer and press the Enter key to continue"));
         showProblem();
     } else {
         setVerdictColour(kWrongColour);
-        m_verdictLabel->setText(tr("Oops! You entered ") + verdict->answer);
+        //: After a wrong answer: %1 is the answer the pupil typed, in digits.
+        m_verdictLabel->setText(tr("Oops! You entered %1").arg(verdict->answer));
         m_infoLabel->setText(
             tr("Try again, or click the Solve button (or press F2) to skip this question"));
         showAnswer();
@@ -854,9 +858,11 @@ void MainWindow::updateSpokenLines()
     const bool problemShown = m_session.hasProblem();
     if (problemShown) {
         const QString sign = spokenSign(*m_session.operation());
-        m_problemLine->setSpokenText(QString::number(m_session.left()) + QLatin1Char(' ') + sign +
-                                     QLatin1Char(' ') + QString::number(m_session.right()) +
-                                     tr(" equals"));
+        //: What a screen reader says for the problem on show: "12 plus 7 equals". %1 and %3
+        //: are the numbers, %2 the operation's spoken sign ("plus", "times").
+        m_problemLine->setSpokenText(
+            tr("%1 %2 %3 equals")
+                .arg(QString::number(m_session.left()), sign, QString::number(m_session.right())));
         int left = m_signCell->x();
         for (Picture* cell : m_leftCells) {
             if (cell->isVisibleTo(this))
