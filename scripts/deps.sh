@@ -5,8 +5,10 @@
 # sudo for an ordinary user.
 set -euo pipefail
 
+# qt6-l10n-tools: lupdate and lrelease; qt6-translations-l10n: Qt's own texts (buttons of
+# message boxes) in the user's language.
 build_pkgs=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-            fonts-liberation)
+            qt6-l10n-tools qt6-translations-l10n fonts-liberation)
 test_pkgs=(cups poppler-utils xvfb xauth desktop-file-utils appstream dpkg-dev file man-db
            groff-base)
 # bench/run.sh: xdotool, Xvfb, GNU time, xwd (x11-apps), xev (x11-utils), column.

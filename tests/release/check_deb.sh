@@ -35,9 +35,10 @@ description=$(field Description)
 [[ $(wc -l <<<"$description") -ge 2 ]] || fail "no extended description"
 depends=$(field Depends)
 depends_names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
-# The libraries dpkg-shlibdeps must have found, and the fonts it cannot see.
+# The libraries dpkg-shlibdeps must have found, and the fonts and Qt translations it
+# cannot see.
 for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 \
-    libqt6svg6 fonts-liberation; do
+    libqt6svg6 fonts-liberation qt6-translations-l10n; do
     grep -qxF "$needed" <<<"$depends_names" || fail "Depends lacks $needed: $depends"
 done
 

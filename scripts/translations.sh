@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Keeps the translations in step with the code and says what is left to translate.
+#
+#   scripts/translations.sh           updates translations/quizzle_*.ts from the code (lupdate,
+#                                     through the build's target update_translations), then
+#                                     reports, language by language
+#   scripts/translations.sh --check   reports only, on copies of the .ts files brought up to
+#                                     date in a temporary folder; the sources stay as they are
+#
+# The report counts, for each .ts file, the texts of the code and those not translated or
+# not marked finished, and names the launcher (.desktop) and AppStream lines the language
+# still lacks. Exits 1 when anything is left, so that CTest (translations_complete) fails.
+# Environment: BUILD_DIR (default build), LUPDATE (default: Qt's lupdate).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+mode=update
+[[ ${1:-} == --check ]] && mode=check
+build=${BUILD_DIR:-build}
+lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
+desktop=assets/org.quizzle.Quizzle.desktop
+metainfo=assets/org.quizzle.Quizzle.metainfo.xml
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+shopt -s nullglob
+ts_files=(translations/quizzle_*.ts)
+[[ ${#ts_files[@]} -gt 0 ]] || { echo "translations: no translations/quizzle_*.ts" >&2; exit 1; }
+
+if [[ $mode == update ]]; then
+    [[ -f $build/CMakeCache.txt ]] || cmake -S . -B "$build" >/dev/null
+    cmake --build "$build" --target update_translations | grep -E '^(Updating|    )' || true
+    checked=("${ts_files[@]}")
+else
+    # The same sources and options as the target update_translations.
+    checked=()
+    for ts in "${ts_files[@]}"; do
+        cp "$ts" "$work/"
+        checked+=("$work/${ts##*/}")
+    done
+    "$lupdate" -silent -locations none -no-obsolete -I . core platform windows app \
+        -ts "${checked[@]}"
+fi
+
+left=0
+printf '%-10s %6s %10s  %s\n' language texts unfinished "launcher and AppStream lines missing"
+for ts in "${checked[@]}"; do
+    language=${ts##*/quizzle_}
+    language=${language%.ts}
+    texts=$(grep -c '<message' "$ts" || true)
+    # Untranslated texts are marked unfinished too.
+    unfinished=$(grep -c 'type="unfinished"' "$ts" || true)
+    missing=()
+    for key in Name GenericName Comment Keywords; do
+        grep -q "^$key\[$language\]=" "$desktop" || missing+=("$key[$language]")
+    done
+    for element in name summary; do
+        grep -q "<$element xml:lang=\"$language\">" "$metainfo" || missing+=("<$element>")
+    done
+    paragraphs=$(grep -c '<p>' "$metainfo" || true)
+    translated=$(grep -c "<p xml:lang=\"$language\">" "$metainfo" || true)
+    ((translated == paragraphs)) || missing+=("$((paragraphs - translated)) of $paragraphs <p>")
+    printf '%-10s %6s %10s  %s\n' "$language" "$texts" "$unfinished" "${missing[*]:--}"
+    if ((unfinished > 0)) || ((${#missing[@]} > 0)); then
+        left=1
+    fi
+done
+if ((left)); then
+    echo "translations: texts are left to translate (Qt Linguist: linguist translations/quizzle_<language>.ts)"
+fi
+exit "$left"
