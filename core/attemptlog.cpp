@@ -31,11 +31,22 @@ QString outcomeText(Outcome outcome)
     return {};
 }
 
+OutcomeTexts::OutcomeTexts()
+    : m_texts{outcomeText(Outcome::Correct), outcomeText(Outcome::Wrong),
+              outcomeText(Outcome::Assisted)}
+{
+}
+
 QString attemptLine(const Attempt& attempt, int number)
+{
+    return attemptLine(attempt, number, OutcomeTexts());
+}
+
+QString attemptLine(const Attempt& attempt, int number, const OutcomeTexts& outcomes)
 {
     const bool endsRow = attempt.outcome == Outcome::Assisted || number % 2 == 0;
     return attemptProblemText(attempt.left, attempt.operation, attempt.right, attempt.answer) +
-           outcomeText(attempt.outcome) +
+           outcomes.of(attempt.outcome) +
            (endsRow ? QStringLiteral("\r\n") : QStringLiteral("\t\t"));
 }
 

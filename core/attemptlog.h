@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <array>
+
 namespace quizzle {
 
 enum class Outcome { Correct, Wrong, Assisted };
@@ -42,9 +44,21 @@ private:
 QString attemptProblemText(int left, Operation op, int right, const QString& answer);
 // " - Correct", " - Wrong" or " - Assisted".
 QString outcomeText(Outcome outcome);
+// The three verdicts in the user's language, looked up once for a report of many lines.
+class OutcomeTexts
+{
+public:
+    OutcomeTexts();
+    const QString& of(Outcome outcome) const { return m_texts[static_cast<int>(outcome)]; }
+
+private:
+    std::array<QString, 3> m_texts;
+};
+
 // The attempt as the report lists it, with its end: judged attempts end in two tabs when
 // their number is odd and in CR LF when it is even, so that they stand two to a row;
 // assisted ones always end the row.
 QString attemptLine(const Attempt& attempt, int number);
+QString attemptLine(const Attempt& attempt, int number, const OutcomeTexts& outcomes);
 
 } // namespace quizzle

@@ -48,9 +48,10 @@ QString composeReport(const RunState& run, QDate today, const QLocale& locale)
     text += ReportText::tr("Your Score = %1%").arg(num(score)) % kTab % kTab;
     //: %1 is the skill level, a number from 0 to 100.
     text += ReportText::tr("Your Skill level = %1").arg(run.skillText) % kCrLf % kCrLf;
+    const OutcomeTexts outcomes;
     for (int number = 1; number <= log.size(); ++number)
-        text +=
-            QString::number(number) % QStringLiteral(".  ") % attemptLine(log.at(number), number);
+        text += QString::number(number) % QStringLiteral(".  ") %
+                attemptLine(log.at(number), number, outcomes);
     return text;
 }
 
