@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLibraryInfo>
 
 namespace quizzle {
@@ -29,14 +30,23 @@ bool isEnglishOrC(const QString& name)
            language == QLatin1String("POSIX");
 }
 
+// Asked for each language in turn rather than by listing the folder with a name filter,
+// whose pattern would bring in the regular-expression engine at every start.
+bool hasTranslation(const QString& language)
+{
+    return QFile::exists(kFolder + u'/' + kPrefix + language + kSuffix);
+}
+
 } // namespace
 
 QStringList translatedLanguages()
 {
     QStringList languages;
-    for (const QString& file :
-         QDir(kFolder).entryList({kPrefix + u'*' + kSuffix}, QDir::Files, QDir::Name))
-        languages.append(file.mid(kPrefix.size(), file.size() - kPrefix.size() - kSuffix.size()));
+    for (const QString& file : QDir(kFolder).entryList(QDir::Files, QDir::Name)) {
+        if (file.startsWith(kPrefix) && file.endsWith(kSuffix))
+            languages.append(
+                file.mid(kPrefix.size(), file.size() - kPrefix.size() - kSuffix.size()));
+    }
     return languages;
 }
 
@@ -55,14 +65,13 @@ QString chosenLanguage(const QProcessEnvironment& environment)
         wanted = environment.value(QStringLiteral("LANGUAGE")).split(u':', Qt::SkipEmptyParts);
     wanted.append(locale);
 
-    const QStringList translated = translatedLanguages();
     for (const QString& entry : std::as_const(wanted)) {
         const QString name = withoutEncoding(entry);
         if (name.isEmpty())
             continue;
         if (isEnglishOrC(name))
             return {};
-        if (translated.contains(name) || translated.contains(name.section(u'_', 0, 0)))
+        if (hasTranslation(name) || hasTranslation(name.section(u'_', 0, 0)))
             return name;
     }
     return {};

@@ -28,6 +28,14 @@ QPen roundPen(const QBrush& brush, double width)
     return QPen(brush, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
+// Where a word of that outline paints, its rim and shadow included.
+QRectF paintedBoundsOf(const QPainterPath& path)
+{
+    const double rim = kRimWidth / 2;
+    const QRectF letters = path.boundingRect().adjusted(-rim, -rim, rim, rim);
+    return letters.united(letters.translated(kShadowOffset));
+}
+
 } // namespace
 
 Banner::Banner(QWidget* parent) : Picture(parent), m_font(designFont(kLetterPoints)) {}
@@ -37,42 +45,54 @@ void Banner::setBanner(const QString& word, const QString& picture)
     m_word = word;
     m_picture = picture;
     setAccessibleName(word);
-    layOutWord();
-    m_drawn = QImage();
+    forgetLayout();
     update();
+}
+
+void Banner::forgetLayout()
+{
+    m_laidOut = false;
+    m_drawn = QImage();
 }
 
 QRectF Banner::paintedBounds() const
 {
-    const double rim = kRimWidth / 2;
-    const QRectF letters = m_path.boundingRect().adjusted(-rim, -rim, rim, rim);
-    return letters.united(letters.translated(kShadowOffset));
+    return paintedBoundsOf(wordPath());
+}
+
+double Banner::letterSize() const
+{
+    wordPath();
+    return m_font.pixelSize();
 }
 
 void Banner::resizeEvent(QResizeEvent* event)
 {
     Picture::resizeEvent(event);
-    layOutWord();
-    m_drawn = QImage();
+    forgetLayout();
 }
 
-void Banner::layOutWord()
+const QPainterPath& Banner::wordPath() const
 {
-    const double room = width() - 2 * kLeft;
+    if (m_laidOut)
+        return m_path;
+    m_laidOut = true;
+    const double right = width() - 1;
     const auto setIn = [this](int pixels, double spacing) {
         m_font.setPixelSize(pixels);
         m_font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
         m_path = QPainterPath();
         m_path.addText(kLeft, kBaseline, m_font, m_word);
+        return paintedBoundsOf(m_path).right();
     };
-    setIn(kLetterPixels, kLetterSpacing);
-    if (paintedBounds().right() <= width() - 1 || room <= 0)
-        return;
-    for (int pixels = kLetterPixels; pixels >= kSmallestLetterPixels; --pixels) {
-        setIn(pixels, kTightSpacing);
-        if (paintedBounds().right() <= width() - 1)
-            return;
+    if (setIn(kLetterPixels, kLetterSpacing) <= right)
+        return m_path;
+    for (int pixels = kLetterPixels; pixels > kSmallestLetterPixels; --pixels) {
+        if (setIn(pixels, kTightSpacing) <= right)
+            return m_path;
     }
+    setIn(kSmallestLetterPixels, kTightSpacing);
+    return m_path;
 }
 
 QImage Banner::drawWord(qreal ratio) const
@@ -94,7 +114,7 @@ QImage Banner::drawWord(qreal ratio) const
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(roundPen(Qt::black, penWidth));
         painter.setBrush(Qt::black);
-        painter.drawPath(m_path);
+        painter.drawPath(wordPath());
         painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
         svg.render(&painter, element, QRectF(rect()));
         return layer;
@@ -106,7 +126,7 @@ QImage Banner::drawWord(qreal ratio) const
     painter.translate(kShadowOffset);
     painter.setPen(roundPen(kShadow, kRimWidth));
     painter.setBrush(kShadow);
-    painter.drawPath(m_path);
+    painter.drawPath(wordPath());
     painter.resetTransform();
     painter.drawImage(0, 0, inked(QStringLiteral("rim"), kRimWidth));
     painter.drawImage(0, 0, inked(QStringLiteral("ink"), kInkWidth));

@@ -24,7 +24,7 @@ public:
     // Where the lettering paints, outline and shadow included, in the widget's coordinates.
     QRectF paintedBounds() const;
     // The pixel size the word is set in.
-    double letterSize() const { return m_font.pixelSize(); }
+    double letterSize() const;
 
     static constexpr int kSmallestLetterPixels = 16;
 
@@ -33,14 +33,18 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void layOutWord();
+    // The word's outline, laid out when first asked for: the four banners of the main
+    // window are made at start-up, and only the one of a session is ever drawn.
+    const QPainterPath& wordPath() const;
+    void forgetLayout();
     // The word drawn, at the device pixel ratio given.
     QImage drawWord(qreal ratio) const;
 
     QString m_word;
     QString m_picture;
-    QFont m_font;
-    QPainterPath m_path;
+    mutable QFont m_font;
+    mutable QPainterPath m_path;
+    mutable bool m_laidOut = false;
     QImage m_drawn; // kept until the word, the size or the ratio changes
 };
 
