@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Usage: firstmap.sh <map log> <program> <window title>
-# Prints the milliseconds from starting the program to the X server's MapNotify for its
-# window, then kills it. The map log is kept by bench/run.sh: an xev watching the root
+# Usage: firstmap.sh <map log> <program> <window title> [<NAME=value>...]
+# Prints the milliseconds from starting the program, with the environment settings given,
+# to the X server's MapNotify for its window, then kills it. The map log is kept by bench/run.sh: an xev watching the root
 # window appends the arrival time of every MapNotify. xdotool then confirms that the
 # window mapped is the program's own, with exactly that title.
 #
@@ -14,6 +14,7 @@ export LC_ALL=C
 log=$1
 program=$2
 title=$3
+settings=("${@:4}")
 
 stop() {
     {
@@ -24,7 +25,11 @@ stop() {
 
 seen=$(wc -l <"$log")
 start=$EPOCHREALTIME
-"$program" >/dev/null 2>&1 &
+# Every program starts the same way, settings or none: a subshell that execs it.
+(
+    ((${#settings[@]} == 0)) || export "${settings[@]}"
+    exec "$program"
+) >/dev/null 2>&1 &
 pid=$!
 tries=0
 until (($(wc -l <"$log") > seen)); do

@@ -7,7 +7,9 @@
 #                a session started with a click on the addition button, 30 s of idling
 #   idle CPU     user + system time from /proc/<pid>/stat over those 30 s, and the
 #                scheduler's run time of each thread (ns) as a finer check
-# and the micro-benchmarks (Qt Test's QBENCHMARK): one judged answer on the real main
+# Start-up and peak memory are measured for Quizzle in German (LANGUAGE=de) too, against
+# Quizzle in English: the translations must not cost more than a few per cent.
+# And the micro-benchmarks (Qt Test's QBENCHMARK): one judged answer on the real main
 # window, composing the report of a long run, drawing a problem of each operation and
 # checking a typed password.
 #
@@ -25,6 +27,8 @@ build=${BUILD_DIR:-build-bench}
 # Targets.
 startup_ratio_max=1.25
 memory_ratio_max=1.25
+# The program in German against itself in English.
+language_ratio_max=1.05
 idle_percent_max=0.2
 answer_ms_max=0.2
 report_ms_max=50
@@ -82,17 +86,23 @@ stdbuf -oL xev -root -event substructure 2>/dev/null > >(
 ) &
 sleep 0.5
 warmup=5
+# English and German both run in the C.UTF-8 locale; LANGUAGE picks the German translation
+# (and Qt's), as it does for a user.
+english=(LC_ALL=C.UTF-8)
+german=(LC_ALL=C.UTF-8 LANGUAGE=de)
 echo "== Start-up: exec to first mapped window ($runs runs each, taking turns, after $warmup)"
 : >"$work/startup.tsv"
 for ((i = 0; i < warmup + runs; i++)); do
     if ((i % 2 == 0)); then
         f=$(bench/firstmap.sh "$work/maps.log" "$floor" "Quizzle floor")
-        q=$(bench/firstmap.sh "$work/maps.log" "$quizzle" Quizzle)
+        q=$(bench/firstmap.sh "$work/maps.log" "$quizzle" Quizzle "${english[@]}")
+        g=$(bench/firstmap.sh "$work/maps.log" "$quizzle" Quizzle "${german[@]}")
     else
-        q=$(bench/firstmap.sh "$work/maps.log" "$quizzle" Quizzle)
+        g=$(bench/firstmap.sh "$work/maps.log" "$quizzle" Quizzle "${german[@]}")
+        q=$(bench/firstmap.sh "$work/maps.log" "$quizzle" Quizzle "${english[@]}")
         f=$(bench/firstmap.sh "$work/maps.log" "$floor" "Quizzle floor")
     fi
-    ((i < warmup)) || printf '%s\t%s\n' "$f" "$q" >>"$work/startup.tsv"
+    ((i < warmup)) || printf '%s\t%s\t%s\n' "$f" "$q" "$g" >>"$work/startup.tsv"
 done
 # spread <column>: median, lowest and highest in ms
 spread() {
@@ -102,9 +112,12 @@ spread() {
 }
 read -r startup_floor floor_low floor_high <<<"$(spread 1)"
 read -r startup_quizzle quizzle_low quizzle_high <<<"$(spread 2)"
+read -r startup_german german_low german_high <<<"$(spread 3)"
 printf '  floor    median %6.1f ms  (%.1f to %.1f)\n' "$startup_floor" "$floor_low" "$floor_high"
 printf '  Quizzle  median %6.1f ms  (%.1f to %.1f)\n' "$startup_quizzle" "$quizzle_low" \
     "$quizzle_high"
+printf '  German   median %6.1f ms  (%.1f to %.1f)\n' "$startup_german" "$german_low" \
+    "$german_high"
 
 # --- Peak memory and idle CPU -----------------------------------------------------------
 # The addition button imgAction_0: 240, 870 twips with a 615 x 630 twips cell, 15 twips a
@@ -164,7 +177,8 @@ session() {
 echo
 echo "== Peak memory and idle CPU: start, click, ${idle_seconds} s of a running session"
 session floor "$idle_seconds" "Quizzle floor" "$floor"
-session quizzle "$idle_seconds" Quizzle "$quizzle"
+session quizzle "$idle_seconds" Quizzle env "${english[@]}" "$quizzle"
+session quizzle_de "$idle_seconds" Quizzle env "${german[@]}" "$quizzle"
 if [[ $ticking_quizzle != yes ]]; then
     echo "bench: the session clock did not run; the click missed the addition button" >&2
     exit 1
@@ -216,8 +230,12 @@ mb() { awk -v k="$1" 'BEGIN { printf "%.1f MB", k / 1024 }'; }
 
 startup_ratio=$(ratio "$startup_quizzle" "$startup_floor")
 memory_ratio=$(ratio "$rss_quizzle" "$rss_floor")
+german_startup_ratio=$(ratio "$startup_german" "$startup_quizzle")
+german_memory_ratio=$(ratio "$rss_quizzle_de" "$rss_quizzle")
 v_startup=$(verdict "$startup_ratio" "$startup_ratio_max")
 v_memory=$(verdict "$memory_ratio" "$memory_ratio_max")
+v_german_startup=$(verdict "$german_startup_ratio" "$language_ratio_max")
+v_german_memory=$(verdict "$german_memory_ratio" "$language_ratio_max")
 # Held against the larger of the two readings.
 idle_worst=$(awk -v a="$idle_quizzle" -v b="$idlens_quizzle" 'BEGIN { print (a > b ? a : b) }')
 v_idle=$(verdict "$idle_worst" "$idle_percent_max")
@@ -225,7 +243,8 @@ v_answer=$(verdict "$answer_ms" "$answer_ms_max")
 v_repaint=$(verdict "$repaint_ms" "$frame_ms")
 v_report=$(verdict "$report_ms" "$report_ms_max")
 missed=0
-[[ $v_startup$v_memory$v_idle$v_answer$v_repaint$v_report == *MISSED* ]] && missed=1
+[[ $v_startup$v_memory$v_idle$v_answer$v_repaint$v_report$v_german_startup$v_german_memory == \
+    *MISSED* ]] && missed=1
 
 echo
 echo "== Quizzle against the floor"
@@ -237,6 +256,12 @@ echo "== Quizzle against the floor"
         "$(mb "$rss_quizzle")" "$(mb "$rss_floor")" "$memory_ratio" "$memory_ratio_max" "$v_memory"
     printf '  floor with one line of text\t-\t%s\t%s\t-\t\n' \
         "$(mb "$rss_floor_text")" "$(ratio "$rss_floor_text" "$rss_floor")"
+    printf 'start-up in German, median\t%s ms\t(English) %s ms\t%s\t<= %s x English\t%s\n' \
+        "$startup_german" "$startup_quizzle" "$german_startup_ratio" "$language_ratio_max" \
+        "$v_german_startup"
+    printf 'peak memory in German\t%s\t(English) %s\t%s\t<= %s x English\t%s\n' \
+        "$(mb "$rss_quizzle_de")" "$(mb "$rss_quizzle")" "$german_memory_ratio" \
+        "$language_ratio_max" "$v_german_memory"
     printf 'idle CPU over %s s, utime+stime\t%s %%\t%s %%\t%s\t< %s %%\t%s\n' "$idle_seconds" \
         "$idle_quizzle" "$idle_floor" "$(ratio "$idle_quizzle" "$idle_floor")" \
         "$idle_percent_max" "$v_idle"
