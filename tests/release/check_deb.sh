@@ -42,12 +42,18 @@ for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6print
     grep -qxF "$needed" <<<"$depends_names" || fail "Depends lacks $needed: $depends"
 done
 
-# Exactly the files a user should get, with their modes.
+# Exactly the files a user should get, with their modes: the manual page in English and in
+# each language it is translated into (docs/quizzle.<language>.6).
+translated_pages=$(for page in "$(dirname "$0")"/../../docs/quizzle.*.6; do
+    language=${page##*/quizzle.}
+    echo "-rw-r--r-- ./usr/share/man/${language%.6}/man6/quizzle.6.gz"
+done)
 expected=$(sort <<<"-rwxr-xr-x ./usr/bin/quizzle
 -rw-r--r-- ./usr/share/applications/org.quizzle.Quizzle.desktop
 -rw-r--r-- ./usr/share/doc/quizzle/copyright
 -rw-r--r-- ./usr/share/icons/hicolor/scalable/apps/org.quizzle.Quizzle.svg
 -rw-r--r-- ./usr/share/man/man6/quizzle.6.gz
+$translated_pages
 -rw-r--r-- ./usr/share/metainfo/org.quizzle.Quizzle.metainfo.xml")
 actual=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1, $6 }' | sort)
 [[ $actual == "$expected" ]] || fail "files differ from the expected list:
@@ -65,13 +71,14 @@ appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
 file -b "$root/usr/bin/quizzle" | grep -q 'ELF.*stripped' || fail "program is no ELF file"
 file -b "$root/usr/bin/quizzle" | grep -q 'not stripped' && fail "program is not stripped"
 
-# The manual page as man finds it: compressed as Debian wants it (best compression, no
+# The manual pages as man finds them: compressed as Debian wants them (best compression, no
 # name or time stamp), readable without a warning, and with a NAME line for the index.
-manpage=$root/usr/share/man/man6/quizzle.6.gz
-gzinfo=$(file -b "$manpage")
-grep -q 'max compression' <<<"$gzinfo" || fail "manual page not compressed with -9: $gzinfo"
-grep -qE 'was "|last modified' <<<"$gzinfo" && fail "manual page keeps a name or time: $gzinfo"
-bash "$(dirname "$0")/../docs/check_manpage.sh" "$manpage" >/dev/null
+for manpage in "$root"/usr/share/man/man6/quizzle.6.gz "$root"/usr/share/man/*/man6/quizzle.6.gz; do
+    gzinfo=$(file -b "$manpage")
+    grep -q 'max compression' <<<"$gzinfo" || fail "$manpage not compressed with -9: $gzinfo"
+    grep -qE 'was "|last modified' <<<"$gzinfo" && fail "$manpage keeps a name or time: $gzinfo"
+    bash "$(dirname "$0")/../docs/check_manpage.sh" "$manpage" >/dev/null
+done
 
 # The launcher's program and icon, and the AppStream file's launcher, are in the package.
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
