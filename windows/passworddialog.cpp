@@ -6,6 +6,7 @@
 #include "core/storedsettings.h"
 #include "platform/messageboxes.h"
 #include "windows/twips.h"
+#include "windows/widgets.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -125,6 +126,10 @@ PasswordDialog::PasswordDialog(RunState& shared, const Platform& platform, QWidg
     m_chkNoPass->setGeometry(pxRect(kMargin, kNoPassTop, kTextWidth, kBoxHeight));
     paintRed(m_chkNoPass);
     m_chkNoPass->hide();
+    // The verdict on the password is told to screen readers as it shows, wherever the
+    // focus is.
+    m_notice = new Announcer(this);
+    m_notice->setGeometry(m_lblYikes->geometry());
 
     auto* label3 = wrappedLabel(
         QStringLiteral(
@@ -174,6 +179,7 @@ void PasswordDialog::checkTypedPassword()
     m_txtPword->setPalette(palette);
     m_chkNoPass->show();
     m_label2->setText(kAccepted);
+    m_notice->announce(kAccepted);
 }
 
 void PasswordDialog::selectTypedPassword()
@@ -187,6 +193,7 @@ void PasswordDialog::confirm()
     if (m_state != State::Accepted) {
         m_state = State::Rejected;
         m_lblYikes->show();
+        m_notice->announce(m_lblYikes->text());
         m_txtPword->setFocus();
         selectTypedPassword();
         return;
@@ -246,6 +253,8 @@ NewPasswordDialog::NewPasswordDialog(RunState& shared, const Platform& platform,
     m_lblProblem->setObjectName(QStringLiteral("lblProblem"));
     m_lblProblem->setGeometry(pxRect(kMargin, y, kNewWidth - 2 * kMargin, kMessageHeight));
     paintRed(m_lblProblem);
+    m_notice = new Announcer(this);
+    m_notice->setGeometry(m_lblProblem->geometry());
     y += kNewMessageRowHeight;
 
     auto* cmdOK = new QPushButton(QStringLiteral("&OK"), this);
@@ -266,6 +275,7 @@ NewPasswordDialog::NewPasswordDialog(RunState& shared, const Platform& platform,
 void NewPasswordDialog::complain(const QString& problem, QLineEdit* box)
 {
     m_lblProblem->setText(problem);
+    m_notice->announce(problem);
     box->setFocus();
     box->selectAll();
 }
