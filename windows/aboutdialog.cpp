@@ -26,9 +26,10 @@ constexpr double kPoints = 8.25;
 
 QString aboutVersionText(const Version& version)
 {
-    const QString dot = QStringLiteral(" . ");
-    return QStringLiteral("Version ") + QString::number(version.major) + dot +
-           QString::number(version.minor) + dot + QString::number(version.revision);
+    //: %1, %2 and %3 are the major, minor and revision numbers: "Version 2 . 0 . 20".
+    return AboutDialog::tr("Version %1 . %2 . %3")
+        .arg(QString::number(version.major), QString::number(version.minor),
+             QString::number(version.revision));
 }
 
 AboutDialog::AboutDialog(const Version& version, QWidget* owner)
@@ -37,7 +38,7 @@ AboutDialog::AboutDialog(const Version& version, QWidget* owner)
       m_version(version)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Quizzle\u00AE"));
+    setWindowTitle(tr("About Quizzle®"));
     setFont(designFont(kPoints));
     setFixedSize(pxSize(kWidth, kHeight));
 
@@ -51,16 +52,15 @@ AboutDialog::AboutDialog(const Version& version, QWidget* owner)
     lblVersion->setFont(designFont(kPoints, true));
     lblVersion->setGeometry(pxRect(kTextLeft, kVersionTop, kTextWidth, kVersionHeight));
 
-    auto* disclaimer = new QLabel(
-        QStringLiteral("Quizzle is practice software for pupils and teachers. It is provided "
-                       "as is, without warranty of any kind."),
-        this);
+    auto* disclaimer = new QLabel(tr("Quizzle is practice software for pupils and teachers. It is "
+                                     "provided as is, without warranty of any kind."),
+                                  this);
     disclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
     disclaimer->setWordWrap(true);
     disclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     disclaimer->setGeometry(pxRect(kTextLeft, kDisclaimerTop, kTextWidth, kDisclaimerHeight));
 
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdClose = new QPushButton(tr("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setDefault(true);
     cmdClose->setGeometry(pxRect(kCloseLeft, kCloseTop, kCloseWidth, kCloseHeight));

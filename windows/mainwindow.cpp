@@ -259,6 +259,7 @@ std::optional<Operation> operationForKey(QKeyCombination key)
 QString withKey(const QString& words, const QKeySequence& key)
 {
     const QString spaced = words.endsWith(u' ') ? words : words + u' ';
+    //: Follows a tool tip's words: %1 is the key that does the same, such as "F5".
     return spaced + MainWindow::tr(" (%1)").arg(key.toString(QKeySequence::NativeText));
 }
 
@@ -289,12 +290,16 @@ QString sentences(const QStringList& parts)
 // "12 times 7 equals", and with the answer "12 times 7 equals 84".
 QString spokenRow(int left, Operation op, int right)
 {
+    //: What a screen reader says for the problem on show: "12 plus 7 equals". %1 and %3
+    //: are the numbers, %2 the operation's spoken sign ("plus", "times").
     return MainWindow::tr("%1 %2 %3 equals")
         .arg(QString::number(left), spokenSign(op), QString::number(right));
 }
 
 QString spokenSolution(int left, Operation op, int right, const QString& answer)
 {
+    //: A solved problem as a screen reader says it: "12 times 7 equals 84". %1 and %3 are
+    //: the numbers, %2 the operation's spoken sign, %4 the answer.
     return MainWindow::tr("%1 %2 %3 equals %4")
         .arg(QString::number(left), spokenSign(op), QString::number(right), answer);
 }
@@ -560,8 +565,10 @@ void MainWindow::buildFace()
 
 void MainWindow::startUp()
 {
-    m_versionLabel->setText(tr("version ") + QString::number(m_platform.version.major) +
-                            QLatin1Char('.') + QString::number(m_platform.version.revision));
+    //: The short version in the corner: %1 the major number, %2 the revision.
+    m_versionLabel->setText(tr("version %1.%2")
+                                .arg(QString::number(m_platform.version.major),
+                                     QString::number(m_platform.version.revision)));
     loadSettings(m_run, m_platform.settings);
     for (const Operation op : kOperations) {
         const int i = indexOf(op);
@@ -687,13 +694,15 @@ void MainWindow::judgeAnswer()
         return;
     if (verdict->right) {
         setVerdictColour(kRightColour);
+        //: After a right answer: %1 is a praise word ("Excellent", "Way to go").
         m_verdictLabel->setText(verdict->praise.isEmpty() ? tr("Correct !!")
-                                                          : verdict->praise + tr(" !!"));
+                                                          : tr("%1 !!").arg(verdict->praise));
         m_infoLabel->setText(tr("Next one! Type the Answer and press the Enter key to continue"));
         showProblem();
     } else {
         setVerdictColour(kWrongColour);
-        m_verdictLabel->setText(tr("Oops! You entered ") + verdict->answer);
+        //: After a wrong answer: %1 is the answer the pupil typed, in digits.
+        m_verdictLabel->setText(tr("Oops! You entered %1").arg(verdict->answer));
         m_infoLabel->setText(
             tr("Try again, or click the Solve button (or press F2) to skip this question"));
         showAnswer();
@@ -994,6 +1003,8 @@ QString MainWindow::spokenProblem() const
 {
     if (!m_session.hasProblem())
         return {};
+    //: Told to screen readers with each new problem: %1 is the problem number, %2 the
+    //: problem as spoken ("12 times 7 equals").
     return tr("Problem %1: %2")
         .arg(QString::number(m_run.session.problems),
              spokenRow(m_session.left(), *m_session.operation(), m_session.right()));
@@ -1004,6 +1015,8 @@ QString MainWindow::spokenFigures() const
     const auto score = m_session.scoreText();
     if (!score)
         return {};
+    //: Told to screen readers after each answer: %1 is the score ("83 %"), %2 the skill
+    //: level (a number from 0 to 100).
     return tr("Score %1, skill level %2").arg(*score, m_session.skillText());
 }
 

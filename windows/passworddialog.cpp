@@ -31,13 +31,6 @@ public:
     }
 };
 
-const QString kNotice = QStringLiteral(
-    "Practice Sheets may only be printed by authorized persons (such as a teacher). If you are "
-    "an authorized person, please check your installation documentation for the password.");
-const QString kAccepted = QStringLiteral(
-    "Password accepted! If you do not want to go through this Password screen in future, you "
-    "can turn it off by checking the option below.");
-
 constexpr int kPwordWidth = 7320;
 constexpr int kPwordHeight = 3780;
 constexpr int kMargin = 240;
@@ -98,30 +91,34 @@ PasswordDialog::PasswordDialog(RunState& shared, const Platform& platform, QWidg
       m_record(passwordRecordInForce(platform.settings))
 {
     setObjectName(QStringLiteral("frmPword"));
-    setWindowTitle(QStringLiteral("Password required to proceed"));
+    setWindowTitle(tr("Password required to proceed"));
     setFixedSize(pxSize(kPwordWidth, kPwordHeight));
 
-    auto* label1 = new QLabel(QStringLiteral("Enter Password"), this);
+    auto* label1 = new QLabel(tr("Enter Password"), this);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setGeometry(pxRect(kMargin, kLabel1Top, kLabel1Width, kLabelHeight));
 
     m_txtPword = passwordBox(QStringLiteral("txtPword"), this);
     m_txtPword->setGeometry(pxRect(kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight));
-    m_txtPword->setAccessibleName(QStringLiteral("Password"));
+    m_txtPword->setAccessibleName(tr("Password"));
     label1->setBuddy(m_txtPword);
 
-    m_label2 = wrappedLabel(kNotice, QStringLiteral("Label2"), this);
+    m_label2 = wrappedLabel(
+        tr("Practice Sheets may only be printed by authorized persons (such as a teacher). If you "
+           "are an authorized person, please check your installation documentation for the "
+           "password."),
+        QStringLiteral("Label2"), this);
     m_label2->setGeometry(pxRect(kMargin, kLabel2Top, kTextWidth, kLabel2Height));
 
-    m_lblYikes = new QLabel(QStringLiteral("INCORRECT PASSWORD"), this);
+    m_lblYikes = new QLabel(tr("INCORRECT PASSWORD"), this);
     m_lblYikes->setObjectName(QStringLiteral("lblYikes"));
     m_lblYikes->setAlignment(Qt::AlignCenter);
     m_lblYikes->setGeometry(pxRect(kMargin, kYikesTop, kTextWidth, kMessageHeight));
     paintRed(m_lblYikes);
     m_lblYikes->hide();
 
-    m_chkNoPass = new QCheckBox(
-        QStringLiteral("DO NOT ASK FOR PASSWORD FROM NOW ON (this computer only)"), this);
+    m_chkNoPass =
+        new QCheckBox(tr("DO NOT ASK FOR PASSWORD FROM NOW ON (this computer only)"), this);
     m_chkNoPass->setObjectName(QStringLiteral("chkNoPass"));
     m_chkNoPass->setGeometry(pxRect(kMargin, kNoPassTop, kTextWidth, kBoxHeight));
     paintRed(m_chkNoPass);
@@ -132,17 +129,16 @@ PasswordDialog::PasswordDialog(RunState& shared, const Platform& platform, QWidg
     m_notice->setGeometry(m_lblYikes->geometry());
 
     auto* label3 = wrappedLabel(
-        QStringLiteral(
-            "Note - You will only be prompted for the password once per Quizzle session."),
+        tr("Note - You will only be prompted for the password once per Quizzle session."),
         QStringLiteral("Label3"), this);
     label3->setGeometry(pxRect(kMargin, kLabel3Top, kTextWidth, kLabel3Height));
 
-    auto* cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    auto* cmdOK = new QPushButton(tr("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(pxRect(kPwordWidth / 2 - kButtonGap / 2 - kButtonWidth, kButtonTop,
                               kButtonWidth, kButtonHeight));
     cmdOK->setDefault(true);
-    auto* cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    auto* cmdCancel = new QPushButton(tr("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setGeometry(
         pxRect(kPwordWidth / 2 + kButtonGap / 2, kButtonTop, kButtonWidth, kButtonHeight));
@@ -178,8 +174,9 @@ void PasswordDialog::checkTypedPassword()
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
     m_txtPword->setPalette(palette);
     m_chkNoPass->show();
-    m_label2->setText(kAccepted);
-    m_notice->announce(kAccepted);
+    m_label2->setText(tr("Password accepted! If you do not want to go through this Password screen "
+                         "in future, you can turn it off by checking the option below."));
+    m_notice->announce(m_label2->text());
 }
 
 void PasswordDialog::selectTypedPassword()
@@ -203,9 +200,8 @@ void PasswordDialog::confirm()
     if (!m_platform.settings.write(QLatin1String(kNoPass.key), noPass)) {
         m_platform.messages.show(
             this,
-            QStringLiteral("The choice whether to ask for the password could not be saved in "
-                           "the settings. The password will be asked for again in a later "
-                           "session."),
+            tr("The choice whether to ask for the password could not be saved in the settings. "
+               "The password will be asked for again in a later session."),
             MessageBoxes::Icon::Warning, MessageBoxes::Buttons::Ok);
     }
     accept();
@@ -229,7 +225,7 @@ NewPasswordDialog::NewPasswordDialog(RunState& shared, const Platform& platform,
     : QDialog(owner), m_shared(shared), m_platform(platform)
 {
     setObjectName(QStringLiteral("frmNewPword"));
-    setWindowTitle(QStringLiteral("Change password"));
+    setWindowTitle(tr("Change password"));
 
     int y = kMargin;
     const auto row = [this, &y](const QString& caption, const QString& name) {
@@ -245,9 +241,9 @@ NewPasswordDialog::NewPasswordDialog(RunState& shared, const Platform& platform,
     };
     // Asked every time: a password given earlier in the run, or the question switched off,
     // says nothing about who sits at the computer now.
-    m_txtOldPword = row(QStringLiteral("C&urrent password:"), QStringLiteral("txtOldPword"));
-    m_txtNewPword = row(QStringLiteral("&New password:"), QStringLiteral("txtNewPword"));
-    m_txtAgain = row(QStringLiteral("&Type it again:"), QStringLiteral("txtAgain"));
+    m_txtOldPword = row(tr("C&urrent password:"), QStringLiteral("txtOldPword"));
+    m_txtNewPword = row(tr("&New password:"), QStringLiteral("txtNewPword"));
+    m_txtAgain = row(tr("&Type it again:"), QStringLiteral("txtAgain"));
 
     m_lblProblem = new QLabel(this);
     m_lblProblem->setObjectName(QStringLiteral("lblProblem"));
@@ -257,12 +253,12 @@ NewPasswordDialog::NewPasswordDialog(RunState& shared, const Platform& platform,
     m_notice->setGeometry(m_lblProblem->geometry());
     y += kNewMessageRowHeight;
 
-    auto* cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    auto* cmdOK = new QPushButton(tr("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(pxRect(kNewWidth - kMargin - 2 * kButtonWidth - kButtonGap, y, kButtonWidth,
                               kButtonHeight));
     cmdOK->setDefault(true);
-    auto* cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    auto* cmdCancel = new QPushButton(tr("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setGeometry(
         pxRect(kNewWidth - kMargin - kButtonWidth, y, kButtonWidth, kButtonHeight));
@@ -283,29 +279,26 @@ void NewPasswordDialog::complain(const QString& problem, QLineEdit* box)
 void NewPasswordDialog::confirm()
 {
     if (!passwordMatches(m_txtOldPword->text(), passwordRecordInForce(m_platform.settings))) {
-        complain(QStringLiteral("The current password is not right."), m_txtOldPword);
+        complain(tr("The current password is not right."), m_txtOldPword);
         return;
     }
     if (m_txtNewPword->text().isEmpty()) {
-        complain(QStringLiteral("Please type the new password."), m_txtNewPword);
+        complain(tr("Please type the new password."), m_txtNewPword);
         return;
     }
     if (!samePassword(m_txtAgain->text(), m_txtNewPword->text())) {
-        complain(QStringLiteral("The two new passwords differ; please type them again."),
-                 m_txtAgain);
+        complain(tr("The two new passwords differ; please type them again."), m_txtAgain);
         return;
     }
     QString record;
     if (!storeNewPassword(m_platform.settings, m_txtNewPword->text(), &record)) {
-        m_platform.messages.show(this,
-                                 QStringLiteral("The new password could not be saved in the "
-                                                "settings."),
+        m_platform.messages.show(this, tr("The new password could not be saved in the settings."),
                                  MessageBoxes::Icon::Warning, MessageBoxes::Buttons::Ok);
         reject();
         return;
     }
     m_shared.passwordGrant = record;
-    m_platform.messages.show(this, QStringLiteral("The password has been changed."),
+    m_platform.messages.show(this, tr("The password has been changed."),
                              MessageBoxes::Icon::Information, MessageBoxes::Buttons::Ok);
     accept();
 }

@@ -61,11 +61,14 @@ constexpr int kChangeHeight = 375;
 constexpr double kHeadingPoints = 12;
 constexpr int kSelBorderPixels = 2;
 
-const QString kPrintCaptions[] = {
-    QStringLiteral("Print Practice sheet only (one page printed)"),
-    QStringLiteral("Print Practice sheet and Answer sheet (two pages printed)")};
-const QString kChkNames[] = {QStringLiteral("Practice sheet only"),
-                             QStringLiteral("Practice sheet and answer sheet")};
+constexpr const char* kPrintCaptions[] = {
+    QT_TRANSLATE_NOOP("quizzle::PracticeSheetDialog",
+                      "Print Practice sheet only (one page printed)"),
+    QT_TRANSLATE_NOOP("quizzle::PracticeSheetDialog",
+                      "Print Practice sheet and Answer sheet (two pages printed)")};
+constexpr const char* kChkNames[] = {
+    QT_TRANSLATE_NOOP("quizzle::PracticeSheetDialog", "Practice sheet only"),
+    QT_TRANSLATE_NOOP("quizzle::PracticeSheetDialog", "Practice sheet and answer sheet")};
 const QString kLineBreak = QStringLiteral("\r\n");
 
 void setBold(QWidget* widget, bool bold)
@@ -89,46 +92,66 @@ QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, QRec
     return label;
 }
 
-QString pageName(int ansSheet)
+// What a page of a job is called: the print job (the print queue shows it), the caption of
+// the file dialog and the file name it suggests.
+struct PageNames
 {
-    return ansSheet == 1 ? QStringLiteral("Answer Sheet") : QStringLiteral("Practice Sheet");
+    QString job;
+    QString pdfCaption;
+    QString pdfFile;
+};
+
+PageNames pageNames(int ansSheet, int sheetNo)
+{
+    using D = PracticeSheetDialog;
+    const QString number = QString::number(sheetNo);
+    if (ansSheet == 1) {
+        //: %1 is the sheet number.
+        return {D::tr("Quizzle Answer Sheet No. %1").arg(number),
+                D::tr("Save the answer sheet as PDF"),
+                //: A file name: %1 is the sheet number.
+                D::tr("Answer Sheet %1.pdf").arg(number)};
+    }
+    //: %1 is the sheet number.
+    return {D::tr("Quizzle Practice Sheet No. %1").arg(number),
+            D::tr("Save the practice sheet as PDF"),
+            //: A file name: %1 is the sheet number.
+            D::tr("Practice Sheet %1.pdf").arg(number)};
 }
 
 } // namespace
 
 PracticeSheetDialog::PracticeSheetDialog(RunState& shared, const Platform& platform, QWidget* owner)
-    : FrameWindow(QStringLiteral("frmTeacher"), QStringLiteral(" Close "), owner), m_shared(shared),
+    : FrameWindow(QStringLiteral("frmTeacher"), tr(" Close "), owner), m_shared(shared),
       m_platform(platform)
 {
-    setWindowTitle(QStringLiteral("Print Practice Sheets"));
+    setWindowTitle(tr("Print Practice Sheets"));
 
-    auto* label3 =
-        addLabel(this, QStringLiteral("Label3"), QStringLiteral("Print Practice Sheets to printer"),
-                 pxRect(kTextLeft, kHeadingTop, kHeadingWidth, kHeadingHeight), true);
+    auto* label3 = addLabel(this, QStringLiteral("Label3"), tr("Print Practice Sheets to printer"),
+                            pxRect(kTextLeft, kHeadingTop, kHeadingWidth, kHeadingHeight), true);
     setPointSizeIfChanged(label3, kHeadingPoints);
     addLabel(this, QStringLiteral("lbl_1"),
-             QStringLiteral("Prints each page with 35 math problems formatted into 5 columns by "
-                            "7 rows, and can optionally include the Answer Sheet. Make sure your "
-                            "Printer is connected and ready to use, then follow these 3 steps -"),
+             tr("Prints each page with 35 math problems formatted into 5 columns by 7 rows, and "
+                "can optionally include the Answer Sheet. Make sure your Printer is connected "
+                "and ready to use, then follow these 3 steps -"),
              pxRect(kTextLeft, kIntroTop, kTextWidth, kParagraphHeight), false);
-    addLabel(this, QStringLiteral("lbl_2"), QStringLiteral("1. Select an Operation -"),
+    addLabel(this, QStringLiteral("lbl_2"), tr("1. Select an Operation -"),
              pxRect(kTextLeft, kStepTop, kOperStepWidth, kLineHeight), true);
-    addLabel(this, QStringLiteral("lbl_3"), QStringLiteral("2. Select ONE option -"),
+    addLabel(this, QStringLiteral("lbl_3"), tr("2. Select ONE option -"),
              pxRect(kChkLeft, kStepTop, kOptionStepWidth, kLineHeight), true);
-    addLabel(this, QStringLiteral("lbl_4"),
-             QStringLiteral("3. Click Printer icon below to begin printing -"),
+    addLabel(this, QStringLiteral("lbl_4"), tr("3. Click Printer icon below to begin printing -"),
              pxRect(kTextLeft, kPrintStepTop, kPrintStepWidth, kLineHeight), true);
     addLabel(this, QStringLiteral("lbl_5"),
-             QStringLiteral("The ranges of numbers used in the printed sheets are based on your "
-                            "settings. To revise these ranges, close this window and click on the "
-                            "Setup button from the main screen."),
+             tr("The ranges of numbers used in the printed sheets are based on your settings. "
+                "To revise these ranges, close this window and click on the Setup button from "
+                "the main screen."),
              pxRect(kTextLeft, kNoteTop, kTextWidth, kParagraphHeight), false);
 
     // Checkable buttons of one parent exclude each other, so each set that behaves as radio
     // buttons gets a bare container of its own; screen readers then hear radio buttons.
     auto* operGroup = new QWidget(this);
     operGroup->setObjectName(QStringLiteral("grpOper"));
-    operGroup->setAccessibleName(QStringLiteral("Operation"));
+    operGroup->setAccessibleName(tr("Operation"));
     operGroup->setGeometry(pxRect(kOperLeft, kOperTop, kOperationCount * kOperStep, kOperSize));
     for (int i = 0; i < kOperationCount; ++i) {
         auto* oper = new PictureButton(operGroup);
@@ -152,11 +175,11 @@ PracticeSheetDialog::PracticeSheetDialog(RunState& shared, const Platform& platf
 
     auto* optionGroup = new QWidget(this);
     optionGroup->setObjectName(QStringLiteral("grpPrint"));
-    optionGroup->setAccessibleName(QStringLiteral("Pages to print"));
+    optionGroup->setAccessibleName(tr("Pages to print"));
     optionGroup->setGeometry(
         pxRect(kChkLeft, kOptionTops[0], kChkSize, kOptionTops[1] - kOptionTops[0] + kChkSize));
     for (int i = 0; i < 2; ++i) {
-        auto* label = new TextButton(kPrintCaptions[i], this);
+        auto* label = new TextButton(tr(kPrintCaptions[i]), this);
         label->setObjectName(QStringLiteral("lblPrint_%1").arg(i));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         // The keyboard reaches the option through its check picture; one stop per option.
@@ -169,15 +192,15 @@ PracticeSheetDialog::PracticeSheetDialog(RunState& shared, const Platform& platf
         auto* check = new PictureButton(optionGroup);
         check->setObjectName(QStringLiteral("imgChk_%1").arg(i));
         check->setIconSize(pxSize(kChkSize, kChkSize));
-        check->setAccessibleName(kChkNames[i]);
+        check->setAccessibleName(tr(kChkNames[i]));
         check->setCheckable(true);
         check->setAutoExclusive(true);
         check->setGeometry(pxRect(0, kOptionTops[i] - kOptionTops[0], kChkSize, kChkSize));
         connect(check, &PictureButton::clicked, this, [this, i] { choosePrintOptionByMark(i); });
         m_imgChk[i] = check;
     }
-    const QString templates[][2] = {{QStringLiteral("chk_unchecked"), QStringLiteral("unchecked")},
-                                    {QStringLiteral("chk_checked"), QStringLiteral("checked")}};
+    const QString templates[][2] = {{QStringLiteral("chk_unchecked"), tr("unchecked")},
+                                    {QStringLiteral("chk_checked"), tr("checked")}};
     for (int i = 0; i < 2; ++i) {
         auto* picture = new Picture(this);
         picture->setObjectName(QStringLiteral("imgChk_%1").arg(2 + i));
@@ -194,8 +217,8 @@ PracticeSheetDialog::PracticeSheetDialog(RunState& shared, const Platform& platf
     m_imgPrint->setObjectName(QStringLiteral("imgPrint"));
     m_imgPrint->setPicture(pictures(QStringLiteral("btn_print")));
     m_imgPrint->setIconSize(pxSize(kPrintSize, kPrintSize));
-    m_imgPrint->setToolTip(QStringLiteral(" Print practice Sheet "));
-    m_imgPrint->setAccessibleName(QStringLiteral("Print"));
+    m_imgPrint->setToolTip(tr(" Print practice Sheet "));
+    m_imgPrint->setAccessibleName(tr("Print"));
     m_imgPrint->setGeometry(pxRect(kPrintLeft, kPrintTop, kPrintSize, kPrintSize));
     connect(m_imgPrint, &PictureButton::clicked, this, &PracticeSheetDialog::print);
     connect(m_imgPrint, &PictureButton::hovered, this, [this] { m_imgPrint->setBorderStyle(1); });
@@ -203,7 +226,7 @@ PracticeSheetDialog::PracticeSheetDialog(RunState& shared, const Platform& platf
     m_lblInfo = addLabel(this, QStringLiteral("lblInfo"), QString(),
                          pxRect(kInfoLeft, kInfoTop, kInfoWidth, kParagraphHeight), true);
 
-    auto* change = new QPushButton(QStringLiteral("Change password..."), this);
+    auto* change = new QPushButton(tr("Change password..."), this);
     change->setObjectName(QStringLiteral("cmdChangePword"));
     change->setGeometry(pxRect(kChangeLeft, kChangeTop, kChangeWidth, kChangeHeight));
     // The window has no default action: as the only push button this one would become the
@@ -261,9 +284,10 @@ void PracticeSheetDialog::resetChoices()
     m_sheet.number = notBeforeThisRun(kSheetNo.defaultValue);
     m_platform.messages.show(
         this,
-        QStringLiteral("The number of the last practice sheet printed could not be read from "
-                       "the settings. Numbering starts again with sheet %1, so sheets printed "
-                       "earlier may carry the same numbers.")
+        //: %1 is the number of the next sheet printed.
+        tr("The number of the last practice sheet printed could not be read from the settings. "
+           "Numbering starts again with sheet %1, so sheets printed earlier may carry the same "
+           "numbers.")
             .arg(m_sheet.number + 1),
         MessageBoxes::Icon::Information, MessageBoxes::Buttons::Ok);
 }
@@ -275,8 +299,9 @@ void PracticeSheetDialog::storeSheetNumber()
         return;
     m_platform.messages.show(
         this,
-        QStringLiteral("The number of the last practice sheet printed (%1) could not be saved in "
-                       "the settings. The next sheets printed may repeat numbers already used.")
+        //: %1 is the sheet number.
+        tr("The number of the last practice sheet printed (%1) could not be saved in the "
+           "settings. The next sheets printed may repeat numbers already used.")
             .arg(number),
         MessageBoxes::Icon::Warning, MessageBoxes::Buttons::Ok);
 }
@@ -292,8 +317,10 @@ void PracticeSheetDialog::done(int result)
 
 QString PracticeSheetDialog::choiceText() const
 {
-    return sheetToolTip(m_sheet.operation) + QStringLiteral("selected -") + kLineBreak +
-           kPrintCaptions[m_printChoice];
+    //: The choice so far: %1 is the operation with a blank on each side (" Addition "); the
+    //: pages to print follow on the next line.
+    return tr("%1selected -").arg(sheetToolTip(m_sheet.operation)) + kLineBreak +
+           tr(kPrintCaptions[m_printChoice]);
 }
 
 void PracticeSheetDialog::chooseOperation(int index)
@@ -330,7 +357,7 @@ void PracticeSheetDialog::faceMouseMove()
 void PracticeSheetDialog::print()
 {
     const QString question =
-        choiceText() + kLineBreak + kLineBreak + QStringLiteral("Continue with Print job?");
+        choiceText() + kLineBreak + kLineBreak + tr("Continue with Print job?");
     if (m_platform.messages.show(this, question, MessageBoxes::Icon::Information,
                                  MessageBoxes::Buttons::YesNo,
                                  QLatin1String(kAppTitle)) != MessageBoxes::Answer::Yes)
@@ -339,8 +366,8 @@ void PracticeSheetDialog::print()
     const bool toPdf = !m_platform.printers.hasDefaultPrinter();
     if (toPdf &&
         m_platform.messages.show(this,
-                                 QStringLiteral("No printer is set up on this computer.\n\n"
-                                                "Save the sheets as PDF files instead?"),
+                                 tr("No printer is set up on this computer.\n\n"
+                                    "Save the sheets as PDF files instead?"),
                                  MessageBoxes::Icon::Question,
                                  MessageBoxes::Buttons::YesNo) != MessageBoxes::Answer::Yes)
         return;
@@ -362,12 +389,13 @@ void PracticeSheetDialog::print()
         m_sheet.number = lastPrinted;
         m_platform.messages.show(
             this,
-            toPdf ? QStringLiteral("The practice sheet could not be saved.\n\n%1\n\nNo sheet "
-                                   "number was used up.")
+            //: %1 is the reason, in a sentence or two.
+            toPdf ? tr("The practice sheet could not be saved.\n\n%1\n\nNo sheet number was "
+                       "used up.")
                         .arg(error)
-                  : QStringLiteral("The practice sheet could not be printed.\n\n%1\n\nNo sheet "
-                                   "number was used up; you can start the print job again when "
-                                   "the printer is ready.")
+                  //: %1 is the reason, in a sentence or two.
+                  : tr("The practice sheet could not be printed.\n\n%1\n\nNo sheet number was "
+                       "used up; you can start the print job again when the printer is ready.")
                         .arg(error),
             MessageBoxes::Icon::Warning, MessageBoxes::Buttons::Ok);
         return;
@@ -378,10 +406,10 @@ void PracticeSheetDialog::print()
         return;
     if (m_platform.messages.show(
             this,
-            QStringLiteral("Practice Sheet No. %1 was printed, but its answer sheet could not "
-                           "be.\n\n%2\n\nSave the answer sheet as a PDF file instead?")
-                .arg(m_sheet.number)
-                .arg(error),
+            //: %1 is the sheet number, %2 the reason in a sentence or two.
+            tr("Practice Sheet No. %1 was printed, but its answer sheet could not be.\n\n%2\n\n"
+               "Save the answer sheet as a PDF file instead?")
+                .arg(QString::number(m_sheet.number), error),
             MessageBoxes::Icon::Warning, MessageBoxes::Buttons::YesNo) == MessageBoxes::Answer::Yes)
         printAnswerSheetToPdf();
 }
@@ -391,27 +419,24 @@ void PracticeSheetDialog::printAnswerSheetToPdf()
     QString error;
     if (printPage(1, true, error) != PageOutcome::Failed)
         return;
-    m_platform.messages.show(this,
-                             QStringLiteral("The answer sheet could not be saved.\n\n") + error,
+    //: %1 is the reason, in a sentence or two.
+    m_platform.messages.show(this, tr("The answer sheet could not be saved.\n\n%1").arg(error),
                              MessageBoxes::Icon::Warning, MessageBoxes::Buttons::Ok);
 }
 
 PracticeSheetDialog::PageOutcome PracticeSheetDialog::printPage(int ansSheet, bool toPdf,
                                                                 QString& error)
 {
-    const QString page = pageName(ansSheet);
-    const QString title = QStringLiteral("Quizzle ") + page + QStringLiteral(" No. ") +
-                          QString::number(m_sheet.number);
+    const PageNames names = pageNames(ansSheet, m_sheet.number);
     std::unique_ptr<Printer> printer;
     if (toPdf) {
-        const QString path = askPdfFileName(
-            m_platform.messages, this, QStringLiteral("Save the %1 as PDF").arg(page.toLower()),
-            page + u' ' + QString::number(m_sheet.number) + QStringLiteral(".pdf"));
+        const QString path =
+            askPdfFileName(m_platform.messages, this, names.pdfCaption, names.pdfFile);
         if (path.isEmpty())
             return PageOutcome::Cancelled;
-        printer = m_platform.printers.openPdf(path, title);
+        printer = m_platform.printers.openPdf(path, names.job);
     } else {
-        printer = m_platform.printers.openDefault(title);
+        printer = m_platform.printers.openDefault(names.job);
     }
     if (printSheetPage(*printer, m_sheet, ansSheet, m_platform.clock.today()))
         return PageOutcome::Printed;

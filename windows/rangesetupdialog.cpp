@@ -101,29 +101,23 @@ std::optional<int> typedCharacter(const QKeyEvent& key)
     return int(text.at(0).unicode());
 }
 
-const QString kSaveToolTip = QStringLiteral("Save and close");
-const QString kSaveName = QStringLiteral("Save");
-const QString kStoreFailed =
-    QStringLiteral("Your changes could not be saved, because the settings cannot be written. "
-                   "Please make sure your settings file can be written, then click Save again.");
-
 } // namespace
 
 RangeSetupDialog::RangeSetupDialog(RunState& shared, const Platform& platform, QWidget* owner)
-    : FrameWindow(QStringLiteral("frmConfig"), QStringLiteral(" Close "), owner), m_shared(shared),
+    : FrameWindow(QStringLiteral("frmConfig"), tr(" Close "), owner), m_shared(shared),
       m_platform(platform)
 {
     setWindowTitle(QLatin1String(kAppTitle));
     setFont(designFont(kPlainPoints, false));
 
-    auto* label3 = new QLabel(QStringLiteral("-- Configuration options --"), this);
+    auto* label3 = new QLabel(tr("-- Configuration options --"), this);
     label3->setObjectName(QStringLiteral("Label3"));
     label3->setFont(designFont(kHeadingPoints, true));
     label3->setAlignment(Qt::AlignCenter);
     label3->setGeometry(pxRect(kMarginLeft, kLabel3Top, kTextWidth, kLabel3Height));
 
-    auto* lblConfig = new QLabel(
-        QStringLiteral("Set up the range of Numbers to be used for each operation (1-999)"), this);
+    auto* lblConfig =
+        new QLabel(tr("Set up the range of Numbers to be used for each operation (1-999)"), this);
     lblConfig->setObjectName(QStringLiteral("lblConfig"));
     lblConfig->setAlignment(Qt::AlignCenter);
     lblConfig->setGeometry(pxRect(kMarginLeft, kConfigTop, kTextWidth, kConfigHeight));
@@ -132,7 +126,8 @@ RangeSetupDialog::RangeSetupDialog(RunState& shared, const Platform& platform, Q
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), this);
     for (const Operation op : kOperations) {
         const int oper = indexOf(op);
-        auto* group = new QGroupBox(operationName(op) + tr(" range"), this);
+        //: Heading of an operation's two boxes: %1 is the operation ("Addition").
+        auto* group = new QGroupBox(tr("%1 range").arg(operationName(op)), this);
         group->setFont(designFont(kPlainPoints, true));
         group->setGeometry(
             pxRect(kGroupLeft[oper % 2], kGroupTop[oper / 2], kGroupWidth, kGroupHeight));
@@ -146,8 +141,7 @@ RangeSetupDialog::RangeSetupDialog(RunState& shared, const Platform& platform, Q
         for (const bool high : {false, true}) {
             const int index = high ? highBox(op) : lowBox(op);
             const int left = high ? kHighLeft : kLowLeft;
-            auto* caption = new QLabel(
-                high ? QStringLiteral("Highest number") : QStringLiteral("Lowest number"), group);
+            auto* caption = new QLabel(high ? tr("Highest number") : tr("Lowest number"), group);
             caption->setFont(designFont(kPlainPoints, false));
             caption->setGeometry(pxRect(left, kCaptionTop, kCaptionWidth, kCaptionHeight));
 
@@ -156,8 +150,11 @@ RangeSetupDialog::RangeSetupDialog(RunState& shared, const Platform& platform, Q
             box->setFont(designFont(kPlainPoints, false));
             box->setMaxLength(kMaxBoxChars);
             box->setValidator(validator);
-            box->setAccessibleName(operationName(op) +
-                                   (high ? tr(" highest number") : tr(" lowest number")));
+            //: A range box's name for screen readers: %1 is the operation ("Addition").
+            box->setAccessibleName(high ? tr("%1 highest number").arg(operationName(op))
+                                        //: A range box's name for screen readers: %1 is the
+                                        //: operation ("Addition").
+                                        : tr("%1 lowest number").arg(operationName(op)));
             box->setGeometry(pxRect(left, kBoxTop, kBoxWidth, kBoxHeight));
             box->installEventFilter(this);
             caption->setBuddy(box);
@@ -165,13 +162,13 @@ RangeSetupDialog::RangeSetupDialog(RunState& shared, const Platform& platform, Q
         }
     }
 
-    m_chkPraise = new QCheckBox(QStringLiteral("Use praise after each correct answer"), this);
+    m_chkPraise = new QCheckBox(tr("Use praise after each correct answer"), this);
     m_chkPraise->setObjectName(QStringLiteral("chkPraise"));
     m_chkPraise->setGeometry(pxRect(kMarginLeft, kPraiseTop, kPraiseWidth, kPraiseHeight));
 
-    auto* label2 = new QLabel(QStringLiteral("Click the Save button (disk icon ->) to save your "
-                                             "changes, otherwise click the X button on the "
-                                             "upper-right corner to cancel."),
+    auto* label2 = new QLabel(tr("Click the Save button (disk icon ->) to save your changes, "
+                                 "otherwise click the X button on the upper-right corner to "
+                                 "cancel."),
                               this);
     label2->setObjectName(QStringLiteral("Label2"));
     label2->setWordWrap(true);
@@ -181,8 +178,8 @@ RangeSetupDialog::RangeSetupDialog(RunState& shared, const Platform& platform, Q
         auto* button = new PictureButton(this);
         button->setObjectName(name);
         button->setPicture(pictures(picture));
-        button->setToolTip(kSaveToolTip);
-        button->setAccessibleName(kSaveName);
+        button->setToolTip(tr("Save and close"));
+        button->setAccessibleName(tr("Save"));
         button->setGeometry(pxRect(kSaveLeft, kSaveTop, kSaveSize, kSaveSize));
         button->setIconSize(button->size());
         return button;
@@ -279,8 +276,11 @@ void RangeSetupDialog::save()
     }
 
     if (!storeSettings(check.texts, m_chkPraise->isChecked() ? 1 : 0)) {
-        m_platform.messages.show(this, kStoreFailed, MessageBoxes::Icon::Warning,
-                                 MessageBoxes::Buttons::Ok);
+        m_platform.messages.show(this,
+                                 tr("Your changes could not be saved, because the settings cannot "
+                                    "be written. Please make sure your settings file can be "
+                                    "written, then click Save again."),
+                                 MessageBoxes::Icon::Warning, MessageBoxes::Buttons::Ok);
         return;
     }
     accept();

@@ -31,30 +31,22 @@ constexpr double kHeadingPoints = 9.75;
 constexpr double kReportPoints = 8.25;
 constexpr int kTabColumns = 8;
 
-const QString kPrintTitle = QStringLiteral("Print Report");
-const QString kPrintQuestion =
-    QStringLiteral("This will print a hard copy of the Progress Report to the printer. Do you "
-                   "wish to continue?");
-const QString kNoPrinter = QStringLiteral(
-    "No default printer is set up on this computer, so the Progress Report cannot be "
-    "printed.\n\nDo you want to save it as a PDF file instead?");
-const QString kPrintFailed = QStringLiteral("The Progress Report could not be printed.");
-const QString kPdfFailed = QStringLiteral("The Progress Report could not be saved as a PDF file.");
-const QString kPdfSaved = QStringLiteral("The Progress Report was saved as\n%1");
-const QString kPdfCaption = QStringLiteral("Save the Progress Report as PDF");
+// The print job's name, which the print queue shows; PDF files are named after it too.
+constexpr char kJobTitleSource[] =
+    QT_TRANSLATE_NOOP("quizzle::ReportDialog", "Quizzle Progress Report");
 
 } // namespace
 
-const QString ReportDialog::kJobTitle = QStringLiteral("Quizzle Progress Report");
+const QString ReportDialog::kJobTitle = QString::fromUtf8(kJobTitleSource);
 
 ReportDialog::ReportDialog(RunState& shared, const Platform& platform, QWidget* owner)
-    : FrameWindow(QStringLiteral("frmReport"), QStringLiteral(" Close "), owner), m_shared(shared),
+    : FrameWindow(QStringLiteral("frmReport"), tr(" Close "), owner), m_shared(shared),
       m_platform(platform)
 {
     setWindowTitle(QLatin1String(kAppTitle));
     setFont(designFont(kPlainPoints, false));
 
-    auto* label3 = new QLabel(QStringLiteral("-- Progress Report --"), this);
+    auto* label3 = new QLabel(tr("-- Progress Report --"), this);
     label3->setObjectName(QStringLiteral("Label3"));
     label3->setFont(designFont(kHeadingPoints, true));
     label3->setAlignment(Qt::AlignCenter);
@@ -75,12 +67,11 @@ ReportDialog::ReportDialog(RunState& shared, const Platform& platform, QWidget* 
     m_txtReport->setTabChangesFocus(true);
     m_txtReport->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_txtReport->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_txtReport->setToolTip(QStringLiteral(" Right click for Options "));
-    m_txtReport->setAccessibleName(QStringLiteral("Progress report"));
+    m_txtReport->setToolTip(tr(" Right click for Options "));
+    m_txtReport->setAccessibleName(tr("Progress report"));
     m_txtReport->setGeometry(pxRect(kMarginLeft, kReportTop, kReportWidth, kReportHeight));
 
-    auto* lblConfig =
-        new QLabel(QStringLiteral("Right-click Report window for clipboard options"), this);
+    auto* lblConfig = new QLabel(tr("Right-click Report window for clipboard options"), this);
     lblConfig->setObjectName(QStringLiteral("lblConfig"));
     lblConfig->setFont(designFont(kPlainPoints, true));
     lblConfig->setGeometry(pxRect(kMarginLeft, kConfigTop, kConfigWidth, kConfigHeight));
@@ -88,8 +79,8 @@ ReportDialog::ReportDialog(RunState& shared, const Platform& platform, QWidget* 
     m_imgPrint = new PictureButton(this);
     m_imgPrint->setObjectName(QStringLiteral("imgPrint"));
     m_imgPrint->setPicture(pictures(QStringLiteral("btn_print")));
-    m_imgPrint->setToolTip(QStringLiteral(" Print Report "));
-    m_imgPrint->setAccessibleName(QStringLiteral("Print"));
+    m_imgPrint->setToolTip(tr(" Print Report "));
+    m_imgPrint->setAccessibleName(tr("Print"));
     m_imgPrint->setGeometry(pxRect(kPrintLeft, kPrintTop, kPrintSize, kPrintSize));
     m_imgPrint->setIconSize(m_imgPrint->size());
     connect(m_imgPrint, &PictureButton::hovered, this, &ReportDialog::highlightPrint);
@@ -119,18 +110,31 @@ void ReportDialog::faceMouseMove()
     m_imgPrint->setBorderStyle(0);
 }
 
+QString ReportDialog::jobTitle()
+{
+    return tr(kJobTitleSource);
+}
+
+QString ReportDialog::printTitle()
+{
+    return tr("Print Report");
+}
+
 void ReportDialog::print()
 {
     MessageBoxes& messages = m_platform.messages;
-    if (messages.show(this, kPrintQuestion, MessageBoxes::Icon::Question,
-                      MessageBoxes::Buttons::YesNo, kPrintTitle) != MessageBoxes::Answer::Yes)
+    if (messages.show(this,
+                      tr("This will print a hard copy of the Progress Report to the printer. Do "
+                         "you wish to continue?"),
+                      MessageBoxes::Icon::Question, MessageBoxes::Buttons::YesNo,
+                      printTitle()) != MessageBoxes::Answer::Yes)
         return;
     if (!m_platform.printers.hasDefaultPrinter()) {
         offerPdf();
         return;
     }
-    const std::unique_ptr<Printer> printer = m_platform.printers.openDefault(kJobTitle);
-    printReport(*printer, kPrintFailed);
+    const std::unique_ptr<Printer> printer = m_platform.printers.openDefault(jobTitle());
+    printReport(*printer, tr("The Progress Report could not be printed."));
 }
 
 bool ReportDialog::printReport(Printer& printer, const QString& failedText)
@@ -140,26 +144,33 @@ bool ReportDialog::printReport(Printer& printer, const QString& failedText)
         return true;
     const QString reason = printer.errorText();
     m_platform.messages.show(this, reason.isEmpty() ? failedText : failedText + u"\n\n" + reason,
-                             MessageBoxes::Icon::Warning, MessageBoxes::Buttons::Ok, kPrintTitle);
+                             MessageBoxes::Icon::Warning, MessageBoxes::Buttons::Ok, printTitle());
     return false;
 }
 
 void ReportDialog::offerPdf()
 {
     MessageBoxes& messages = m_platform.messages;
-    if (messages.show(this, kNoPrinter, MessageBoxes::Icon::Question, MessageBoxes::Buttons::YesNo,
-                      kPrintTitle) != MessageBoxes::Answer::Yes)
+    if (messages.show(this,
+                      tr("No default printer is set up on this computer, so the Progress Report "
+                         "cannot be printed.\n\nDo you want to save it as a PDF file instead?"),
+                      MessageBoxes::Icon::Question, MessageBoxes::Buttons::YesNo,
+                      printTitle()) != MessageBoxes::Answer::Yes)
         return;
+    const QString title = jobTitle();
     const QString suggested =
         QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-            .filePath(kJobTitle + QStringLiteral(".pdf"));
-    const QString path = askPdfFileName(messages, this, kPdfCaption, suggested);
+            .filePath(title + QStringLiteral(".pdf"));
+    const QString path =
+        askPdfFileName(messages, this, tr("Save the Progress Report as PDF"), suggested);
     if (path.isEmpty())
         return;
-    const std::unique_ptr<Printer> printer = m_platform.printers.openPdf(path, kJobTitle);
-    if (printReport(*printer, kPdfFailed))
-        messages.show(this, kPdfSaved.arg(QDir::toNativeSeparators(path)),
-                      MessageBoxes::Icon::Information, MessageBoxes::Buttons::Ok, kPrintTitle);
+    const std::unique_ptr<Printer> printer = m_platform.printers.openPdf(path, title);
+    if (printReport(*printer, tr("The Progress Report could not be saved as a PDF file.")))
+        //: %1 is the path of the PDF file.
+        messages.show(
+            this, tr("The Progress Report was saved as\n%1").arg(QDir::toNativeSeparators(path)),
+            MessageBoxes::Icon::Information, MessageBoxes::Buttons::Ok, printTitle());
 }
 
 } // namespace quizzle

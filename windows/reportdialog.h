@@ -19,13 +19,16 @@ class ReportDialog : public FrameWindow
 public:
     ReportDialog(RunState& shared, const Platform& platform, QWidget* owner);
 
-    // The name of the print job, and of the file a PDF printer makes of it.
+    // The name of the print job, and of the file a PDF printer makes of it: untranslated,
+    // and in the user's language.
     static const QString kJobTitle;
+    static QString jobTitle();
 
 protected:
     void faceMouseMove() override;
 
 private:
+    static QString printTitle();
     void composeText();
     void print();
     void highlightPrint();
