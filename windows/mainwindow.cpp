@@ -16,6 +16,7 @@
 #include "windows/twips.h"
 #include "windows/widgets.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -304,6 +305,16 @@ QString spokenSolution(int left, Operation op, int right, const QString& answer)
         .arg(QString::number(left), spokenSign(op), QString::number(right), answer);
 }
 
+// Screen readers should meet the main window as an application's window, not as the
+// dialog its class makes it: they read out every text of a dialog before anything that
+// is told from inside it, such as each verdict.
+QAccessibleInterface* accessibleMainWindow(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("quizzle::MainWindow") || !object || !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
 // Whether a key press types a character (a letter, a blank, a sign), as opposed to a
 // function, movement or modifier key.
 bool typesCharacter(const QKeyEvent& event)
@@ -353,6 +364,7 @@ MainWindow::MainWindow(RunState& run, const Platform& platform)
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QLatin1String(kAppTitle));
     setFont(designFont(kDefaultPoints));
+    QAccessible::installFactory(accessibleMainWindow);
     buildFace();
     startUp();
 }

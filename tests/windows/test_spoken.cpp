@@ -143,6 +143,9 @@ void TestSpoken::choosingAnOperationTellsTheFirstProblem()
 {
     Drill d;
     QVERIFY(d.active);
+    // An application's window: a screen reader reads out all of a dialog's texts before
+    // whatever is told from inside it.
+    QCOMPARE(QAccessible::queryAccessibleInterface(d.window.get())->role(), QAccessible::Window);
     g_heard.clear();
     d.key(Qt::Key_Asterisk);
     QCOMPARE(announcements(),
