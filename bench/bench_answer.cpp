@@ -3,14 +3,11 @@
 // out the next problem. "judge and lay out" stops there; "... and repaint" also lets the
 // event loop paint what changed into the window's backing store, as the screen would get
 // it. Target: judge and lay out under 0.2 ms; with the repaint far below a 60 Hz frame.
-#include "core/scoring.h"
 #include "platform/fonts.h"
-#include "support/testplatform.h"
-#include "windows/mainwindow.h"
+#include "support/maindriver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QLabel>
 #include <QTest>
 
 using namespace quizzle;
@@ -40,12 +37,9 @@ void BenchAnswer::judgedAnswer()
     QFETCH(int, operation);
     QFETCH(bool, repaint);
 
-    test::TestPlatform tp;
-    RunState shared;
-    MainWindow window(shared, tp.platform());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.findChild<QAbstractButton*>(QStringLiteral("imgAction_%1").arg(operation))->click();
+    test::MainDriver d;
+    QVERIFY(d.exposed);
+    d.get<QAbstractButton>(QStringLiteral("imgAction_%1").arg(operation))->click();
     QCoreApplication::processEvents();
 
     // The random source reseeds from the clock on every draw; moving the clock on gives
@@ -53,21 +47,14 @@ void BenchAnswer::judgedAnswer()
     double seconds = 9 * 3600;
     QBENCHMARK
     {
-        tp.clock.set(seconds += 1.5);
-        const int answer = correctAnswer(*window.session().operation(), window.session().left(),
-                                         window.session().right());
-        for (const QChar digit : QString::number(answer))
-            QTest::keyClick(&window, char(digit.unicode()));
-        QTest::keyClick(&window, Qt::Key_Return);
+        d.tp.clock.set(seconds += 1.5);
+        d.answerRight();
         if (repaint)
             QCoreApplication::processEvents();
     }
 
-    const auto count = [&window](const char* name) {
-        return window.findChild<QLabel*>(QLatin1String(name))->text().toInt();
-    };
-    QVERIFY(count("lblSolved_0") > 0);
-    QCOMPARE(count("lblSolved_1"), 0);
+    QVERIFY(d.text(QStringLiteral("lblSolved_0")).toInt() > 0);
+    QCOMPARE(d.text(QStringLiteral("lblSolved_1")), QStringLiteral("0"));
 }
 
 QTEST_MAIN(BenchAnswer)

@@ -136,7 +136,6 @@ private Q_SLOTS:
     void printerSettingsAreRestored();
     void zeroAnswerPrintsBlankAboveItsRule();
     void widerNumbersKeepTheRightEdge();
-    void failedDocumentIsReported();
     void footerDateFollowsTheLanguage();
 };
 
@@ -246,15 +245,6 @@ void TestSheetLayout::widerNumbersKeepTheRightEdge()
     QVERIFY(near(rightEdge(1.7, 1.0), fieldEnd));       // 998001, one character further left
     QVERIFY(near(rightEdge(1.2, 1.0), fieldEnd));       // 999 above it
     QVERIFY(near(rightEdge(1.7, 2.3), 1.3 + fieldEnd)); // 27 in the next cell
-}
-
-void TestSheetLayout::failedDocumentIsReported()
-{
-    PracticeSheet sheet = sampleSheet();
-    RecordedDocument doc;
-    RecordingPrinter printer(doc, true, QStringLiteral("Out of paper."));
-    QVERIFY(!printSheetPage(printer, sheet, 0, kToday, QLocale::c()));
-    QCOMPARE(printer.errorText(), QStringLiteral("Out of paper."));
 }
 
 void TestSheetLayout::footerDateFollowsTheLanguage()

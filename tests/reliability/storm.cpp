@@ -22,7 +22,6 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
-#include <QTimerEvent>
 
 #include <algorithm>
 #include <functional>
@@ -156,14 +155,6 @@ EventStorm::EventStorm(Options options) : m_options(options), m_rng(options.seed
 
 EventStorm::~EventStorm() = default;
 
-template <class T> T* EventStorm::mainChild(const QString& name) const
-{
-    T* found = child<T>(m_window.get(), name);
-    if (!found)
-        qFatal("the main window has no control %s", qPrintable(name));
-    return found;
-}
-
 void EventStorm::note(const QString& action)
 {
     m_history.push_back(QString::number(m_stats.events) + QLatin1Char(' ') + action);
@@ -210,20 +201,17 @@ QString EventStorm::run()
         }
     }
     checkDocuments();
-    m_window.reset();
+    m_main.reset();
     QApplication::processEvents();
     return m_failure;
 }
 
 void EventStorm::startRun()
 {
-    m_shared = std::make_unique<RunState>();
-    m_window = std::make_unique<MainWindow>(*m_shared, m_tp->platform());
-    m_window->show();
-    if (!QTest::qWaitForWindowExposed(m_window.get()))
+    m_main = std::make_unique<MainDriver>(*m_tp);
+    if (!m_main->exposed)
         fail(QStringLiteral("the main window was not shown"));
-    m_clock = mainChild<QTimer>(QStringLiteral("tmrUpdate"));
-    m_clock->setInterval(kNoRealTicks);
+    clock()->setInterval(kNoRealTicks);
     m_scanned = 0;
     m_sessionRight = m_sessionWrong = m_sessionAssisted = 0;
     m_sessionBegun = 0;
@@ -242,22 +230,16 @@ void EventStorm::mainStep()
         {8, [this] { otherKey(); }},
         {10,
          [this] { // a pupil who knows the answer
-             const int answer =
-                 correctAnswer(*m_window->session().operation(), m_window->session().left(),
-                               m_window->session().right());
-             note(QStringLiteral("types the right answer ") + QString::number(answer));
-             for (const QChar c : QString::number(answer)) {
-                 QTest::keyClick(m_window.get(), c.toLatin1());
-                 count();
-             }
-             QTest::keyClick(m_window.get(), Qt::Key_Return);
-             count();
-             m_stats.keys += QString::number(answer).size() + 1;
+             const QString keys = QString::number(m_main->answer()) + u'\r';
+             note(QStringLiteral("types the right answer ") + keys.chopped(1));
+             m_main->type(keys);
+             m_stats.events += keys.size();
+             m_stats.keys += keys.size();
          }},
         {5,
          [this] {
              note(QStringLiteral("F2"));
-             QTest::keyClick(m_window.get(), Qt::Key_F2);
+             QTest::keyClick(window(), Qt::Key_F2);
              ++m_stats.keys;
              count();
          }},
@@ -283,11 +265,11 @@ void EventStorm::mainStep()
         total += c.weight;
     int pick = below(total);
 
-    const bool actionsShown = mainChild<QWidget>(QStringLiteral("imgAction_0"))->isVisible();
+    const bool actionsShown = m_main->get<QWidget>(QStringLiteral("imgAction_0"))->isVisible();
     // A restart starts a new window with an empty log and a stopped clock.
     const qint64 restarts = m_stats.restarts;
-    const int logCount = m_window->session().run().log.size();
-    m_clockRanBefore = m_clock->isActive();
+    const int logCount = window()->session().run().log.size();
+    m_clockRanBefore = clock()->isActive();
     m_inMainAction = true;
     armPump();
     for (const Choice& c : choices) {
@@ -298,17 +280,17 @@ void EventStorm::mainStep()
         pick -= c.weight;
     }
     m_inMainAction = false;
-    if (failed() || !m_window)
+    if (failed() || !m_main)
         return;
-    const bool actionsStillShown = mainChild<QWidget>(QStringLiteral("imgAction_0"))->isVisible();
+    const bool actionsStillShown = m_main->get<QWidget>(QStringLiteral("imgAction_0"))->isVisible();
     if (actionsShown && !actionsStillShown)
         ++m_sessionBegun;
     if (m_stats.restarts == restarts) {
         // Before the first problem of a session there is nothing to judge or solve.
-        if (actionsShown && m_window->session().run().log.size() != logCount)
+        if (actionsShown && window()->session().run().log.size() != logCount)
             fail(QStringLiteral("an attempt was logged with no problem on show"));
         // A window that paused the session gives the clock back.
-        if (m_clockRanBefore && !actionsStillShown && !m_clock->isActive())
+        if (m_clockRanBefore && !actionsStillShown && !clock()->isActive())
             fail(QStringLiteral("the session clock stands after the step"));
     }
     if (QApplication::activeModalWidget())
@@ -318,10 +300,10 @@ void EventStorm::mainStep()
 
 void EventStorm::typeKey()
 {
-    QWidget* target = m_window.get();
+    QWidget* target = window();
     // Keys reach the window whichever of its controls has the focus.
     if (chance(0.2)) {
-        const QList<QWidget*> children = m_window->findChildren<QWidget*>();
+        const QList<QWidget*> children = window()->findChildren<QWidget*>();
         target = children.at(below(children.size()));
     }
     const int kind = below(100);
@@ -371,21 +353,21 @@ void EventStorm::otherKey()
         // not act: Esc would end the program, F4 open About, F2 solve.
         note(QStringLiteral("lone release of ") + describeKey(k.key, text));
         QKeyEvent release(QEvent::KeyRelease, k.key, Qt::NoModifier, text);
-        QApplication::sendEvent(m_window.get(), &release);
-        if (!m_window->isVisible())
+        QApplication::sendEvent(window(), &release);
+        if (!window()->isVisible())
             fail(QStringLiteral("a key released without its press closed the main window"));
         return;
     }
     if (how < 5) {
         note(QStringLiteral("lone press of ") + describeKey(k.key, text));
         QKeyEvent press(QEvent::KeyPress, k.key, Qt::NoModifier, text);
-        QApplication::sendEvent(m_window.get(), &press);
+        QApplication::sendEvent(window(), &press);
         return;
     }
     if (how < 6) {
         note(QStringLiteral("auto-repeated ") + describeKey(k.key, text));
         QKeyEvent press(QEvent::KeyPress, k.key, Qt::NoModifier, text, true);
-        QApplication::sendEvent(m_window.get(), &press);
+        QApplication::sendEvent(window(), &press);
         return;
     }
     const Qt::KeyboardModifiers mods =
@@ -393,15 +375,15 @@ void EventStorm::otherKey()
                     : Qt::NoModifier;
     note(describeKey(k.key, text) + (mods ? QStringLiteral(" with Shift+Ctrl") : QString()));
     if (k.text)
-        QTest::keyClick(m_window.get(), k.text, mods);
+        QTest::keyClick(window(), k.text, mods);
     else
-        QTest::keyClick(m_window.get(), Qt::Key(k.key), mods);
+        QTest::keyClick(window(), Qt::Key(k.key), mods);
 }
 
 void EventStorm::clickAt(const QString& control)
 {
-    QWidget* widget = mainChild<QWidget>(control);
-    const QPoint at = centreIn(m_window.get(), widget);
+    QWidget* widget = m_main->get<QWidget>(control);
+    const QPoint at = centreIn(window(), widget);
     ++m_stats.clicks;
     count();
     note(QStringLiteral("click at %1 (%2)")
@@ -412,21 +394,21 @@ void EventStorm::clickAt(const QString& control)
     bool noPass = false, accepted = false;
     if (teacher) {
         noPass = readInt16Setting(*m_tp->settings, kNoPass) != 0;
-        accepted = passwordAcceptedThisRun(*m_shared, *m_tp->settings);
+        accepted = passwordAcceptedThisRun(shared(), *m_tp->settings);
         m_teacherSeen = false;
         m_pwordOkAccepted = false;
     }
     const bool isNew = control == QStringLiteral("imgNew");
     if (chance(0.05)) {
         // Only the left button acts; the others must leave everything as it was.
-        QTest::mouseClick(m_window.get(), chance(0.5) ? Qt::RightButton : Qt::MiddleButton,
+        QTest::mouseClick(window(), chance(0.5) ? Qt::RightButton : Qt::MiddleButton,
                           Qt::NoModifier, at);
         return;
     }
     if (chance(0.05))
-        QTest::mouseDClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(window(), Qt::LeftButton, Qt::NoModifier, at);
     else
-        QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, at);
     if (isNew) {
         m_sessionRight = m_sessionWrong = m_sessionAssisted = 0;
         m_sessionBegun = 0;
@@ -445,13 +427,13 @@ void EventStorm::clickAt(const QString& control)
 
 void EventStorm::clickAnywhere()
 {
-    const QPoint at(below(m_window->width()), below(m_window->height()));
-    const QRect exit = m_window->findChild<QWidget*>(QStringLiteral("lblExit"))->geometry();
+    const QPoint at(below(window()->width()), below(window()->height()));
+    const QRect exit = window()->findChild<QWidget*>(QStringLiteral("lblExit"))->geometry();
     if (exit.adjusted(-2, -2, 2, 2).contains(at))
         return; // the "X" is the restart step's
     ++m_stats.clicks;
     count();
-    QWidget* under = m_window->childAt(at);
+    QWidget* under = window()->childAt(at);
     note(QStringLiteral("click at %1,%2 (%3)")
              .arg(at.x())
              .arg(at.y())
@@ -460,7 +442,7 @@ void EventStorm::clickAnywhere()
         m_sessionRight = m_sessionWrong = m_sessionAssisted = 0;
         m_sessionBegun = 0;
     }
-    QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
 void EventStorm::moveOver()
@@ -469,25 +451,21 @@ void EventStorm::moveOver()
     count();
     QPoint at;
     if (chance(0.7)) {
-        QWidget* widget = mainChild<QWidget>(kMainControls.at(below(kMainControls.size())));
-        at = centreIn(m_window.get(), widget) + QPoint(below(5) - 2, below(5) - 2);
+        QWidget* widget = m_main->get<QWidget>(kMainControls.at(below(kMainControls.size())));
+        at = centreIn(window(), widget) + QPoint(below(5) - 2, below(5) - 2);
         note(QStringLiteral("pointer over ") + widget->objectName());
     } else {
-        at = QPoint(below(m_window->width()), below(m_window->height()));
+        at = QPoint(below(window()->width()), below(window()->height()));
         note(QStringLiteral("pointer at %1,%2").arg(at.x()).arg(at.y()));
     }
-    QTest::mouseMove(m_window.get(), at);
+    QTest::mouseMove(window(), at);
 }
 
 void EventStorm::tick()
 {
     const int ticks = chance(0.9) ? 1 : 1 + below(120);
     note(QStringLiteral("%1 clock ticks").arg(ticks));
-    for (int i = 0; i < ticks && m_clock->isActive(); ++i) {
-        QTimerEvent event(m_clock->timerId());
-        QApplication::sendEvent(m_clock, &event);
-        ++m_stats.ticks;
-    }
+    m_stats.ticks += m_main->passSeconds(ticks);
     count();
 }
 
@@ -497,18 +475,18 @@ void EventStorm::restart()
     count();
     if (chance(0.5)) {
         note(QStringLiteral("Esc"));
-        QTest::keyClick(m_window.get(), Qt::Key_Escape);
+        QTest::keyClick(window(), Qt::Key_Escape);
     } else {
         note(QStringLiteral("click on X"));
-        QTest::mouseClick(m_window->findChild<QWidget*>(QStringLiteral("lblExit")), Qt::LeftButton);
+        QTest::mouseClick(window()->findChild<QWidget*>(QStringLiteral("lblExit")), Qt::LeftButton);
     }
-    if (m_window->isVisible()) {
+    if (window()->isVisible()) {
         fail(QStringLiteral("the main window stayed open after Exit"));
         return;
     }
     checkStore();
     checkDocuments();
-    m_window.reset();
+    m_main.reset();
     // The next run of the program, for this user: the settings are all that carry over.
     // Now and then the question for the password comes back, as after a teacher reset
     // the switch, so that later runs go through the password window again.
@@ -565,7 +543,7 @@ void EventStorm::actOn(QDialog* window)
     }
     if (kClockStoppers.contains(name))
         checkClockStopped(name);
-    else if (name == QStringLiteral("frmAbout") && m_clockRanBefore && !m_clock->isActive())
+    else if (name == QStringLiteral("frmAbout") && m_clockRanBefore && !clock()->isActive())
         fail(QStringLiteral("the About window stopped the session clock"));
     if (failed())
         return;
@@ -590,7 +568,7 @@ void EventStorm::actOn(QDialog* window)
 
 void EventStorm::checkClockStopped(const QString& where)
 {
-    if (m_clock && m_clock->isActive())
+    if (m_main && clock()->isActive())
         fail(QStringLiteral("the session clock runs while %1 is open").arg(where));
 }
 
@@ -637,7 +615,7 @@ void EventStorm::actOnConfig(QDialog* window, int steps)
         note(QStringLiteral("setup: pointer over the face"));
         QTest::mouseMove(window, QPoint(5, window->height() / 2));
     } else if (pick < 90) {
-        const RunState before = *m_shared;
+        const RunState before = shared();
         auto* save = child<QAbstractButton>(window, QStringLiteral("imgSave2"));
         if (!save->isVisible())
             save = child<QAbstractButton>(window, QStringLiteral("imgSave"));
@@ -652,25 +630,25 @@ void EventStorm::actOnConfig(QDialog* window, int steps)
         if (window->isVisible()) {
             // Refused: nothing may have changed.
             for (const RangeBox& r : kRangeBoxes) {
-                if (boundOf(*m_shared, r) != boundOf(before, r))
+                if (boundOf(shared(), r) != boundOf(before, r))
                     fail(QStringLiteral("a refused Save changed ") + QString::fromUtf16(r.name));
             }
-            if (m_shared->usePraise != before.usePraise)
+            if (shared().usePraise != before.usePraise)
                 fail(QStringLiteral("a refused Save changed the praise switch"));
             return;
         }
         ++m_stats.setupSaves;
         for (const RangeBox& r : kRangeBoxes) {
             const QString text = box(int(&r - kRangeBoxes))->text();
-            if (boundOf(*m_shared, r) != text.toInt())
+            if (boundOf(shared(), r) != text.toInt())
                 fail(QStringLiteral("after Save %1 holds %2, its box %3")
                          .arg(QString::fromUtf16(r.name))
-                         .arg(boundOf(*m_shared, r))
+                         .arg(boundOf(shared(), r))
                          .arg(text));
         }
         const int praise =
             child<QCheckBox>(window, QStringLiteral("chkPraise"))->isChecked() ? 1 : 0;
-        if (m_shared->usePraise != praise)
+        if (shared().usePraise != praise)
             fail(QStringLiteral("after Save the praise switch does not follow its box"));
     } else if (pick < 120) {
         note(QStringLiteral("setup: X"));
@@ -905,7 +883,7 @@ void EventStorm::checkMain()
 {
     if (failed())
         return;
-    if (!m_window->isVisible()) {
+    if (!window()->isVisible()) {
         fail(QStringLiteral("the main window closed"));
         return;
     }
@@ -915,28 +893,28 @@ void EventStorm::checkMain()
     checkNewProblem();
     checkStore();
     // Only a session runs the clock, and every session starts at 00:00.
-    if (mainChild<QWidget>(QStringLiteral("imgAction_0"))->isVisible() &&
-        (m_clock->isActive() || m_window->session().elapsedSeconds() != 0))
+    if (m_main->get<QWidget>(QStringLiteral("imgAction_0"))->isVisible() &&
+        (clock()->isActive() || window()->session().elapsedSeconds() != 0))
         fail(QStringLiteral("the session clock %1 with %2 seconds before any session")
-                 .arg(m_clock->isActive() ? QStringLiteral("runs") : QStringLiteral("stands"))
-                 .arg(m_window->session().elapsedSeconds()));
-    const QString time = mainChild<QLabel>(QStringLiteral("lblTime"))->text();
-    if (time != clockText(m_window->session().elapsedSeconds()))
+                 .arg(clock()->isActive() ? QStringLiteral("runs") : QStringLiteral("stands"))
+                 .arg(window()->session().elapsedSeconds()));
+    const QString time = m_main->get<QLabel>(QStringLiteral("lblTime"))->text();
+    if (time != clockText(window()->session().elapsedSeconds()))
         fail(QStringLiteral("the clock shows %1 after %2 seconds")
                  .arg(time)
-                 .arg(m_window->session().elapsedSeconds()));
-    const auto score = scoreText(m_shared->session.right, m_shared->session.wrong);
-    const QString shown = mainChild<QLabel>(QStringLiteral("lblScore"))->text();
+                 .arg(window()->session().elapsedSeconds()));
+    const auto score = scoreText(shared().session.right, shared().session.wrong);
+    const QString shown = m_main->get<QLabel>(QStringLiteral("lblScore"))->text();
     if (shown != score.value_or(QStringLiteral("0 %")))
         fail(QStringLiteral("the score shows %1 for %2 right and %3 wrong")
                  .arg(shown)
-                 .arg(m_shared->session.right)
-                 .arg(m_shared->session.wrong));
+                 .arg(shared().session.right)
+                 .arg(shared().session.wrong));
 }
 
 void EventStorm::checkLog()
 {
-    const AttemptLog& log = m_shared->log;
+    const AttemptLog& log = shared().log;
     const int logCount = log.size();
     for (int i = m_scanned + 1; i <= logCount; ++i) {
         switch (log.at(i).outcome) {
@@ -964,10 +942,10 @@ void EventStorm::checkLog()
                      .arg(wanted));
     };
     const auto caption = [this](const QString& name) {
-        return mainChild<QLabel>(name)->text().toLongLong();
+        return m_main->get<QLabel>(name)->text().toLongLong();
     };
-    expect(QStringLiteral("RightCount"), m_shared->session.right, saturated(m_sessionRight));
-    expect(QStringLiteral("WrongCount"), m_shared->session.wrong,
+    expect(QStringLiteral("RightCount"), shared().session.right, saturated(m_sessionRight));
+    expect(QStringLiteral("WrongCount"), shared().session.wrong,
            saturated(m_sessionWrong + m_sessionAssisted));
     expect(QStringLiteral("the right count on show"), caption(QStringLiteral("lblSolved_0")),
            saturated(m_sessionRight));
@@ -975,34 +953,33 @@ void EventStorm::checkLog()
            saturated(m_sessionWrong));
     expect(QStringLiteral("the assisted count on show"), caption(QStringLiteral("lblSolved_2")),
            saturated(m_sessionAssisted));
-    expect(QStringLiteral("ProbCount"), m_shared->session.problems,
+    expect(QStringLiteral("ProbCount"), shared().session.problems,
            saturated(m_sessionBegun + m_sessionRight + m_sessionAssisted));
     expect(QStringLiteral("the problem number on show"), caption(QStringLiteral("lblTotDone")),
-           m_shared->session.problems);
-    if (m_shared->session.right != 0)
-        expect(QStringLiteral("RptRightCount"), m_shared->report.right, m_shared->session.right);
-    if (m_shared->session.wrong != 0)
-        expect(QStringLiteral("RptWrongCount"), m_shared->report.wrong, m_shared->session.wrong);
-    if (m_shared->session.problems != 0)
-        expect(QStringLiteral("RptProbCount"), m_shared->report.problems,
-               m_shared->session.problems);
+           shared().session.problems);
+    if (shared().session.right != 0)
+        expect(QStringLiteral("RptRightCount"), shared().report.right, shared().session.right);
+    if (shared().session.wrong != 0)
+        expect(QStringLiteral("RptWrongCount"), shared().report.wrong, shared().session.wrong);
+    if (shared().session.problems != 0)
+        expect(QStringLiteral("RptProbCount"), shared().report.problems, shared().session.problems);
 }
 
 void EventStorm::checkAnswer()
 {
-    const int digits = m_window->session().digitsTyped();
-    const QString& typed = m_window->session().typedAnswer();
+    const int digits = window()->session().digitsTyped();
+    const QString& typed = window()->session().typedAnswer();
     if (digits < 0 || digits > kMaxAnswerDigits || typed.size() != digits) {
         fail(QStringLiteral("DigitsTyped %1 with the answer '%2'").arg(digits).arg(typed));
         return;
     }
-    if (m_window->nextAnswerX() != m_window->answerX() + digits * kCellWidth)
+    if (window()->nextAnswerX() != window()->answerX() + digits * kCellWidth)
         fail(QStringLiteral("NextX %1 for %2 digits from %3")
-                 .arg(m_window->nextAnswerX())
+                 .arg(window()->nextAnswerX())
                  .arg(digits)
-                 .arg(m_window->answerX()));
+                 .arg(window()->answerX()));
     for (int i = 0; i < kMaxAnswerDigits; ++i) {
-        auto* cell = mainChild<Picture>(QStringLiteral("ImgRes_%1").arg(i));
+        auto* cell = m_main->get<Picture>(QStringLiteral("ImgRes_%1").arg(i));
         const bool showing = cell->isVisible() && cell->hasPicture();
         if (i >= digits) {
             if (showing)
@@ -1012,7 +989,7 @@ void EventStorm::checkAnswer()
             continue;
         }
         if (!showing || cell->accessibleName() != typed.at(i) ||
-            cell->x() != px(m_window->answerX() + i * kCellWidth))
+            cell->x() != px(window()->answerX() + i * kCellWidth))
             fail(QStringLiteral("answer picture %1 does not show digit %2 of '%3' in its place")
                      .arg(i)
                      .arg(i + 1)
@@ -1022,26 +999,26 @@ void EventStorm::checkAnswer()
 
 void EventStorm::checkRow()
 {
-    const QRect face = m_window->rect();
+    const QRect face = window()->rect();
     static const QStringList kCells{
         QStringLiteral("imgLnum_0"), QStringLiteral("imgLnum_1"), QStringLiteral("imgLnum_2"),
         QStringLiteral("imgRnum_0"), QStringLiteral("imgRnum_1"), QStringLiteral("imgRnum_2"),
         QStringLiteral("imgOper"),   QStringLiteral("imgEqual"),  QStringLiteral("ImgRes_0"),
         QStringLiteral("ImgRes_1"),  QStringLiteral("ImgRes_2"),  QStringLiteral("ImgRes_3")};
     for (const QString& name : kCells) {
-        auto* cell = mainChild<QWidget>(name);
+        auto* cell = m_main->get<QWidget>(name);
         if (cell->isVisible() && !face.contains(cell->geometry())) {
             fail(QStringLiteral("%1 lies outside the window").arg(name));
             return;
         }
     }
-    if (!mainChild<QWidget>(QStringLiteral("imgEqual"))->isVisible())
+    if (!m_main->get<QWidget>(QStringLiteral("imgEqual"))->isVisible())
         return;
-    const RowLayout row = layoutRow(m_window->session().left(), m_window->session().right());
+    const RowLayout row = layoutRow(window()->session().left(), window()->session().right());
     const auto number = [&](const char* prefix, int value, const QList<int>& lefts) {
         const QList<int> pics = operandPictures(value);
         for (int i = 0; i < 3; ++i) {
-            auto* cell = mainChild<Picture>(QLatin1String(prefix) + QString::number(i));
+            auto* cell = m_main->get<Picture>(QLatin1String(prefix) + QString::number(i));
             const bool wanted = i < pics.size();
             if (cell->isVisible() != wanted ||
                 (wanted && (cell->accessibleName() != ImageList::spokenName(pics.at(i)) ||
@@ -1053,29 +1030,29 @@ void EventStorm::checkRow()
             }
         }
     };
-    number("imgLnum_", m_window->session().left(), row.leftX);
-    number("imgRnum_", m_window->session().right(), row.rightX);
-    if (mainChild<QWidget>(QStringLiteral("imgEqual"))->x() != px(row.equalsX) ||
-        m_window->answerX() != row.answerX)
+    number("imgLnum_", window()->session().left(), row.leftX);
+    number("imgRnum_", window()->session().right(), row.rightX);
+    if (m_main->get<QWidget>(QStringLiteral("imgEqual"))->x() != px(row.equalsX) ||
+        window()->answerX() != row.answerX)
         fail(QStringLiteral("the equals sign or the answer is out of place"));
 }
 
 void EventStorm::checkNewProblem()
 {
-    const int probCount = m_shared->session.problems;
+    const int probCount = shared().session.problems;
     const bool fresh = probCount != m_lastProbCount && probCount > 0;
     m_lastProbCount = probCount;
     if (!fresh)
         return;
     ++m_stats.problems;
-    const int left = m_window->session().left();
-    const int right = m_window->session().right();
-    const RunState& m = *m_shared;
+    const int left = window()->session().left();
+    const int right = window()->session().right();
+    const RunState& m = shared();
     const auto within = [&](int low, int high) {
         return left >= low && left <= high && right >= low && right <= high;
     };
     bool fits = true;
-    switch (m_window->session().operation().value_or(Operation::Addition)) {
+    switch (window()->session().operation().value_or(Operation::Addition)) {
     case Operation::Addition:
         fits = within(m.ranges[Operation::Addition].low, m.ranges[Operation::Addition].high);
         break;
@@ -1096,7 +1073,7 @@ void EventStorm::checkNewProblem()
     if (!fits)
         fail(QStringLiteral("problem %1 %2 %3 is outside the range %4-%5/%6-%7/%8-%9/%10-%11")
                  .arg(left)
-                 .arg(logSign(*m_window->session().operation()))
+                 .arg(logSign(*window()->session().operation()))
                  .arg(right)
                  .arg(m.ranges[Operation::Addition].low)
                  .arg(m.ranges[Operation::Addition].high)
@@ -1113,13 +1090,13 @@ void EventStorm::checkStore()
     RunState stored;
     loadSettings(stored, *m_tp->settings);
     for (const RangeBox& r : kRangeBoxes) {
-        if (boundOf(stored, r) != boundOf(*m_shared, r))
+        if (boundOf(stored, r) != boundOf(shared(), r))
             fail(QStringLiteral("%1: the store says %2, the program uses %3")
                      .arg(QString::fromUtf16(r.name))
                      .arg(boundOf(stored, r))
-                     .arg(boundOf(*m_shared, r)));
+                     .arg(boundOf(shared(), r)));
     }
-    if (stored.usePraise != m_shared->usePraise)
+    if (stored.usePraise != shared().usePraise)
         fail(QStringLiteral("the stored praise switch differs from the one in use"));
     const QString sheetNo =
         m_tp->settings->read(QLatin1String(kSheetNo.key), QString::number(kSheetNo.defaultValue));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/testplatform.h"
+#include "support/maindriver.h"
 
 #include <QObject>
 #include <QPointer>
@@ -12,10 +12,6 @@
 
 class QDialog;
 class QTimer;
-
-namespace quizzle {
-class MainWindow;
-}
 
 namespace quizzle::test {
 
@@ -102,14 +98,15 @@ private:
     void note(const QString& action);
     void count() { ++m_stats.events; }
 
-    template <class T = QWidget> T* mainChild(const QString& name) const;
+    MainWindow* window() const { return m_main->window.get(); }
+    RunState& shared() const { return m_main->shared; }
+    QTimer* clock() const { return m_main->clock(); }
 
     Options m_options;
     std::mt19937_64 m_rng;
     std::unique_ptr<TestPlatform> m_tp;
-    std::unique_ptr<RunState> m_shared;
-    std::unique_ptr<MainWindow> m_window;
-    QTimer* m_clock = nullptr;
+    // The program's run: a new one after every restart, over the same platform.
+    std::unique_ptr<MainDriver> m_main;
     Stats m_stats;
     QString m_failure;
     std::deque<QString> m_history;

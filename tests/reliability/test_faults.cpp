@@ -1,15 +1,11 @@
-// Mouse events go through the window system, so they reach the control under the pointer.
-#define QTEST_QPA_MOUSE_HANDLING
-
 #include "core/password.h"
 #include "core/practicesheet.h"
-#include "core/scoring.h"
 #include "core/storedsettings.h"
 #include "platform/qsettingsstore.h"
 #include "support/control.h"
 #include "support/failingstore.h"
+#include "support/maindriver.h"
 #include "support/modalscript.h"
-#include "support/testplatform.h"
 #include "windows/mainwindow.h"
 
 #include <QAbstractButton>
@@ -37,68 +33,28 @@ void fill(QWidget* window, const QString& box, const QString& text)
     QTest::keyClicks(edit, text);
 }
 
-// The real main window over a fresh test platform, or over the given store.
-struct Drill
+using test::MainDriver;
+
+QStringList warnings(const test::TestPlatform& tp)
 {
-    explicit Drill(SettingsStore* store = nullptr)
-    {
-        window = std::make_unique<MainWindow>(shared, tp.platform(store));
-        window->show();
-        exposed = QTest::qWaitForWindowExposed(window.get());
+    QStringList texts;
+    for (const Shown& shown : tp.messages.shown) {
+        if (shown.icon == MessageBoxes::Icon::Warning)
+            texts << shown.text;
     }
-    void click(const QString& name)
-    {
-        QWidget* control = window->findChild<QWidget*>(name);
-        QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier,
-                          control->mapTo(window.get(), control->rect().center()));
-    }
-    void type(const QString& keys)
-    {
-        for (const QChar c : keys) {
-            if (c == u'\r')
-                QTest::keyClick(window.get(), Qt::Key_Return);
-            else
-                QTest::keyClick(window.get(), c.toLatin1());
-        }
-    }
-    QString answer() const
-    {
-        return QString::number(correctAnswer(*window->session().operation(),
-                                             window->session().left(), window->session().right()));
-    }
+    return texts;
+}
 
-    // Opens the window behind name and acts on the modal windows in turn; the problems of
-    // the script (a window missing or unexpected) come back.
-    QStringList through(const QString& name, ModalScript& script)
-    {
-        script.run([&] { click(name); });
-        QStringList problems = script.problems;
-        if (!script.finished())
-            problems << QStringLiteral("a window the script waited for did not open");
-        return problems;
-    }
-    QStringList warnings() const
-    {
-        QStringList texts;
-        for (const Shown& shown : tp.messages.shown) {
-            if (shown.icon == MessageBoxes::Icon::Warning)
-                texts << shown.text;
-        }
-        return texts;
-    }
-    QStringList documents() const
-    {
-        QStringList titles;
-        for (const test::RecordedDocument& doc : tp.printers.documents)
-            titles << doc.title + (doc.ended ? QString() : QStringLiteral(" (failed)"));
-        return titles;
-    }
-
-    test::TestPlatform tp;
-    RunState shared;
-    std::unique_ptr<MainWindow> window;
-    bool exposed = false;
-};
+// The documents of the print service the windows were given, in order: how each ended,
+// and which went to a PDF file.
+QStringList documentTitles(const test::TestPlatform& tp)
+{
+    QStringList titles;
+    for (const test::RecordedDocument& doc : tp.printers.documents)
+        titles << doc.title + (doc.ended ? QString() : QStringLiteral(" (failed)")) +
+                      (doc.pdfPath.isEmpty() ? QString() : QStringLiteral(" (PDF)"));
+    return titles;
+}
 
 struct Ranges
 {
@@ -156,7 +112,7 @@ void TestFaults::typedAnswerGoesWithItsPictures_data()
 void TestFaults::typedAnswerGoesWithItsPictures()
 {
     QFETCH(QStringList, before);
-    Drill d;
+    MainDriver d;
     QVERIFY(d.exposed);
     for (const QString& step : before) {
         if (step.startsWith(QStringLiteral("type ")))
@@ -168,10 +124,10 @@ void TestFaults::typedAnswerGoesWithItsPictures()
     QCOMPARE(d.window->session().digitsTyped(), 0);
     QCOMPARE(d.window->nextAnswerX(), d.window->answerX());
 
-    if (d.window->findChild<QWidget*>(QStringLiteral("imgAction_0"))->isVisible())
+    if (d.get(QStringLiteral("imgAction_0"))->isVisible())
         d.click(QStringLiteral("imgAction_0"));
     const int right = d.shared.session.right;
-    d.type(d.answer() + u'\r');
+    d.answerRight();
     QCOMPARE(d.shared.session.right, int(right + 1));
     QCOMPARE(d.shared.session.wrong, 0);
 }
@@ -245,7 +201,7 @@ void TestFaults::unwritableStoreAtEveryWriter()
     const int lastSheet = realFile ? 100 : 120;
     const QString recordBefore = passwordRecordInForce(store);
 
-    Drill d(&store);
+    MainDriver d(seed, &store);
     QVERIFY(d.exposed);
     const Ranges before = ranges(d.shared);
     if (writer != QStringLiteral("password switch"))
@@ -280,7 +236,7 @@ void TestFaults::unwritableStoreAtEveryWriter()
             });
             problems << d.through(QStringLiteral("imgTeacher"), job);
         }
-        QCOMPARE(d.documents(),
+        QCOMPARE(documentTitles(d.tp),
                  (QStringList{QStringLiteral("Quizzle Practice Sheet No. %1").arg(lastSheet + 1),
                               QStringLiteral("Quizzle Practice Sheet No. %1").arg(lastSheet + 2)}));
     } else if (writer == QStringLiteral("password switch")) {
@@ -318,12 +274,12 @@ void TestFaults::unwritableStoreAtEveryWriter()
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 
     // Told every time, in words that say what was not kept.
-    const QStringList warnings = d.warnings();
-    QCOMPARE(warnings.size(), writer == QStringLiteral("sheet number") ? 2 : 1);
-    for (const QString& text : warnings)
+    const QStringList warned = warnings(d.tp);
+    QCOMPARE(warned.size(), writer == QStringLiteral("sheet number") ? 2 : 1);
+    for (const QString& text : warned)
         QVERIFY2(text.contains(QStringLiteral("could not be saved")), qPrintable(text));
     if (writer == QStringLiteral("sheet number"))
-        QVERIFY(warnings.last().contains(QString::number(lastSheet + 2)));
+        QVERIFY(warned.last().contains(QString::number(lastSheet + 2)));
     // What the program goes on with is what the store holds.
     QCOMPARE(ranges(d.shared), before);
     QCOMPARE(loaded(store), before);
@@ -375,7 +331,7 @@ void TestFaults::printFaults()
     QFETCH(QString, message);
     QFETCH(int, stored);
 
-    Drill d;
+    MainDriver d;
     QVERIFY(d.exposed);
     d.tp.printers.failDocument = failing;
     d.tp.printers.hasPrinter = printer;
@@ -385,7 +341,7 @@ void TestFaults::printFaults()
     ModalScript script;
     if (window == QStringLiteral("report")) {
         d.click(QStringLiteral("imgAction_0"));
-        d.type(d.answer() + u'\r');
+        d.answerRight();
         script.then(QStringLiteral("frmReport"), [](QDialog* w) {
             press(w, QStringLiteral("imgPrint"));
             press(w, QStringLiteral("lblExit"));
@@ -403,12 +359,7 @@ void TestFaults::printFaults()
         QCOMPARE(d.tp.settings->read(QStringLiteral("SheetNo"), QString()),
                  QString::number(stored));
     }
-    // The documents of the print service the windows were given, in order.
-    QStringList titles;
-    for (const test::RecordedDocument& doc : d.tp.printers.documents)
-        titles << doc.title + (doc.ended ? QString() : QStringLiteral(" (failed)")) +
-                      (doc.pdfPath.isEmpty() ? QString() : QStringLiteral(" (PDF)"));
-    QCOMPARE(titles, documents);
+    QCOMPARE(documentTitles(d.tp), documents);
     bool told = false;
     for (const Shown& shown : d.tp.messages.shown)
         told = told || shown.text.contains(message);

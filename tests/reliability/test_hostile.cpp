@@ -7,8 +7,8 @@
 #include "core/scoring.h"
 #include "core/storedsettings.h"
 #include "platform/qsettingsstore.h"
+#include "support/maindriver.h"
 #include "support/modalscript.h"
-#include "support/testplatform.h"
 #include "windows/mainwindow.h"
 #include "windows/practicesheetdialog.h"
 #include "windows/twips.h"
@@ -164,33 +164,26 @@ void TestHostile::storedValues()
         raw.close();
         tp.settings = std::make_unique<QSettingsStore>(tp.settingsPath());
     }
-    RunState shared;
+    test::MainDriver d(tp);
+    QVERIFY(d.exposed);
     // The gate is not under test here: the password counts as given in this run. Writing
     // NoPass instead would rewrite the file before start-up reads it.
-    shared.passwordGrant = passwordRecordInForce(*tp.settings);
-    MainWindow window(shared, tp.platform());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    d.shared.passwordGrant = passwordRecordInForce(*tp.settings);
     for (const Operation oper : kOperations) {
-        const Bounds b = boundsOf(shared, oper);
+        const Bounds b = boundsOf(d.shared, oper);
         QVERIFY2(b.low >= 0 && b.low <= b.high && b.high <= kMaxBound,
                  qPrintable(QStringLiteral("range %1 to %2").arg(b.low).arg(b.high)));
     }
 
-    const auto click = [&window](const QString& name) {
-        QWidget* control = window.findChild<QWidget*>(name);
-        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier,
-                          control->mapTo(&window, control->rect().center()));
-    };
-    const QRect face = window.rect();
+    const QRect face = d.window->rect();
     for (const Operation oper : kOperations) {
-        click(QStringLiteral("imgNew"));
-        click(QStringLiteral("imgAction_%1").arg(indexOf(oper)));
-        QCOMPARE(window.session().operation(), oper);
+        d.click(QStringLiteral("imgNew"));
+        d.click(QStringLiteral("imgAction_%1").arg(indexOf(oper)));
+        QCOMPARE(d.window->session().operation(), oper);
         for (int n = 0; n < kProblemsPerOperation; ++n) {
-            const int left = window.session().left();
-            const int right = window.session().right();
-            QVERIFY2(fitsRange(oper, left, right, boundsOf(shared, oper)),
+            const int left = d.window->session().left();
+            const int right = d.window->session().right();
+            QVERIFY2(fitsRange(oper, left, right, boundsOf(d.shared, oper)),
                      qPrintable(QStringLiteral("%1%2%3").arg(left).arg(logSign(oper)).arg(right)));
             const RowLayout row = layoutRow(left, right);
             QCOMPARE(row.cells,
@@ -199,24 +192,23 @@ void TestHostile::storedValues()
                                         QStringLiteral("imgLnum_2"), QStringLiteral("imgRnum_0"),
                                         QStringLiteral("imgRnum_1"), QStringLiteral("imgRnum_2"),
                                         QStringLiteral("imgOper"), QStringLiteral("imgEqual")}) {
-                auto* cell = window.findChild<Picture*>(name);
+                auto* cell = d.window->findChild<Picture*>(name);
                 if (cell->isVisible())
                     QVERIFY2(face.contains(cell->geometry()), qPrintable(name));
             }
             // The answer, all four digits of room, still inside the window.
-            QVERIFY(px(window.answerX() + kMaxAnswerDigits * kCellWidth) <= face.width());
+            QVERIFY(px(d.window->answerX() + kMaxAnswerDigits * kCellWidth) <= face.width());
             if (n % 2 == 0) {
-                QTest::keyClick(&window, Qt::Key_F2);
+                d.press({Qt::Key_F2});
             } else {
                 // Every answer can be typed, whatever the store held.
                 const QString answer = QString::number(correctAnswer(oper, left, right));
                 QVERIFY2(answer.size() <= kMaxAnswerDigits, qPrintable(answer));
-                QTest::keyClicks(&window, answer);
-                QTest::keyClick(&window, Qt::Key_Return);
+                d.type(answer + u'\r');
             }
         }
     }
-    QCOMPARE(window.session().run().log.size(), 4 * kProblemsPerOperation);
+    QCOMPARE(d.window->session().run().log.size(), 4 * kProblemsPerOperation);
 
     // A sheet job of every operation, practice and answer sheet, on the recording printer.
     const int lastBefore =
@@ -224,7 +216,7 @@ void TestHostile::storedValues()
             .value_or(100);
     QStringList problems;
     test::ModalScript script;
-    script.then(QStringLiteral("frmTeacher"), [&problems, &shared](QDialog* modal) {
+    script.then(QStringLiteral("frmTeacher"), [&problems, &d](QDialog* modal) {
         auto* teacher = qobject_cast<PracticeSheetDialog*>(modal);
         if (!teacher) {
             problems << QStringLiteral("not the sheet window: ") +
@@ -249,17 +241,15 @@ void TestHostile::storedValues()
                                                                        : -1;
                 // The sheets put the larger number first for every operation but division.
                 const bool ordered = oper == Operation::Division || r.left >= r.right;
-                if (!fitsRange(oper, r.left, r.right, boundsOf(shared, oper)) || !ordered ||
+                if (!fitsRange(oper, r.left, r.right, boundsOf(d.shared, oper)) || !ordered ||
                     r.answer != answer)
                     problems << operationName(oper) + QStringLiteral(" record ") + record;
             }
         }
         QTest::mouseClick(teacher->findChild<QWidget*>(QStringLiteral("lblExit")), Qt::LeftButton);
     });
-    script.run([&] { click(QStringLiteral("imgTeacher")); });
-    problems << script.problems;
+    problems << d.through(QStringLiteral("imgTeacher"), script);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
-    QVERIFY(script.finished());
 
     QCOMPARE(tp.printers.documents.size(), size_t(8));
     for (size_t i = 0; i < tp.printers.documents.size(); ++i) {

@@ -1,12 +1,8 @@
-// Mouse events go through the window system, so they reach the control under the
-// pointer and travel (or not) to the window's face as real pointer moves do.
-#define QTEST_QPA_MOUSE_HANDLING
-
 #include "core/attemptlog.h"
 #include "core/problemrow.h"
 #include "core/scoring.h"
 #include "platform/fonts.h"
-#include "support/testplatform.h"
+#include "support/maindriver.h"
 #include "windows/mainwindow.h"
 #include "windows/twips.h"
 #include "windows/widgets.h"
@@ -17,91 +13,14 @@
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
-#include <QTimerEvent>
 
 #include <functional>
-#include <memory>
-#include <optional>
 
 using namespace quizzle;
 
 namespace {
 
-// A point of the window's face that no control covers, inside the problem row's frame
-// right of the last answer cell.
-const QPoint kFacePoint = pxPoint(7950, 2300);
-
-// The main window over a fresh test platform, shown and exposed. Settings are written
-// before the window loads.
-class Drill
-{
-public:
-    explicit Drill(const QList<QPair<QString, QString>>& settings = {})
-    {
-        for (const auto& [key, value] : settings)
-            tp.settings->write(key, value);
-        window = std::make_unique<MainWindow>(shared, tp.platform());
-        window->show();
-        exposed = QTest::qWaitForWindowExposed(window.get());
-        // Qt drops a move to where the pointer already is; start every test elsewhere.
-        hoverFace();
-    }
-
-    template <class T = QWidget> T* get(const QString& name) const
-    {
-        return window->findChild<T*>(name);
-    }
-    QString text(const QString& name) const { return get<QLabel>(name)->text(); }
-    int border(const QString& name) const { return get<PictureButton>(name)->borderStyle(); }
-    QTimer* clock() const { return get<QTimer>(QStringLiteral("tmrUpdate")); }
-
-    // Keys as a pupil types them; '\b' is Backspace and '\r' Enter.
-    void type(const QString& keys, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
-              QWidget* target = nullptr)
-    {
-        QWidget* to = target ? target : window.get();
-        for (const QChar c : keys) {
-            if (c == QLatin1Char('\b'))
-                QTest::keyClick(to, Qt::Key_Backspace, modifiers);
-            else if (c == QLatin1Char('\r'))
-                QTest::keyClick(to, Qt::Key_Return, modifiers);
-            else
-                QTest::keyClick(to, c.toLatin1(), modifiers);
-        }
-    }
-    void click(const QString& name) { QTest::mouseClick(get(name), Qt::LeftButton); }
-    void hover(const QString& name) { QTest::mouseMove(get(name)); }
-    void hoverFace() { QTest::mouseMove(window.get(), kFacePoint); }
-
-    int answer() const
-    {
-        return correctAnswer(*window->session().operation(), window->session().left(),
-                             window->session().right());
-    }
-    void answerRight() { type(QString::number(answer()) + QLatin1Char('\r')); }
-    void answerWrong() { type(QString::number(answer() + 1) + QLatin1Char('\r')); }
-    // Keys written as combinations, keypad keys with their KeypadModifier.
-    void press(const QList<int>& keys)
-    {
-        for (const int combined : keys) {
-            const QKeyCombination key = QKeyCombination::fromCombined(combined);
-            QTest::keyClick(window.get(), key.key(), key.keyboardModifiers());
-        }
-    }
-    // Seconds passing on the wall: the session clock counts them only while it runs.
-    void passSeconds(int seconds)
-    {
-        for (int i = 0; i < seconds && clock()->isActive(); ++i) {
-            QTimerEvent tick(clock()->timerId());
-            QApplication::sendEvent(clock(), &tick);
-        }
-    }
-
-    test::TestPlatform tp;
-    RunState shared;
-    std::unique_ptr<MainWindow> window;
-    bool exposed = false;
-};
+using test::MainDriver;
 
 // Closes every modal window that opens while it lives, after letting check look at it.
 class ModalCloser : public QObject
@@ -223,7 +142,7 @@ void TestMainWindow::initTestCase()
 
 void TestMainWindow::startUpState()
 {
-    Drill d;
+    MainDriver d;
     QVERIFY(d.exposed);
     QCOMPARE(d.window->size(), QSize(548, 337));
     QCOMPARE(d.window->objectName(), QStringLiteral("frmMain"));
@@ -255,7 +174,7 @@ void TestMainWindow::startUpState()
     for (int i = 0; i < 3; ++i)
         controls << QStringLiteral("lblSolved_%1").arg(i);
     for (const QString& name : controls)
-        QVERIFY2(d.get(name), qPrintable(name));
+        QVERIFY2(d.window->findChild<QWidget*>(name), qPrintable(name));
 
     // The window opens in the cleared state of its design.
     QCOMPARE(d.text(QStringLiteral("lblSelect")), QStringLiteral("Select an Operation"));
@@ -272,7 +191,7 @@ void TestMainWindow::startUpState()
         QCOMPARE(d.text(QStringLiteral("lblSolved_%1").arg(i)), QStringLiteral("0"));
     for (int i = 0; i < 4; ++i) {
         auto* button = d.get<PictureButton>(QStringLiteral("imgAction_%1").arg(i));
-        QVERIFY(button && button->isVisible());
+        QVERIFY(button->isVisible());
         QCOMPARE(button->borderStyle(), 0);
         QCOMPARE(button->icon().cacheKey(), d.window->imageList().picture(int(21 + i)).cacheKey());
         QVERIFY(!d.get(QStringLiteral("imgOperPic_%1").arg(i))->isVisible());
@@ -336,9 +255,8 @@ void TestMainWindow::designTexts()
     QFETCH(QString, toolTip);
     QFETCH(double, points);
     QFETCH(bool, bold);
-    Drill d;
+    MainDriver d;
     QWidget* control = d.get(name);
-    QVERIFY(control);
     if (auto* label = qobject_cast<QLabel*>(control))
         QCOMPARE(label->text(), caption);
     else if (auto* button = qobject_cast<QAbstractButton*>(control))
@@ -354,7 +272,7 @@ void TestMainWindow::designTexts()
 
 void TestMainWindow::operationClickBeginsSession()
 {
-    Drill d;
+    MainDriver d;
     d.click(QStringLiteral("imgAction_1"));
     QCOMPARE(d.window->session().operation(), Operation::Subtraction);
     for (int i = 0; i < 4; ++i) {
@@ -377,10 +295,10 @@ void TestMainWindow::operationClickBeginsSession()
              layoutRow(d.window->session().left(), d.window->session().right()).answerX);
     QCOMPARE(d.window->answerX(), d.window->nextAnswerX());
 
-    // The running timer drives the clock (sped up here: a tick per millisecond).
-    d.clock()->setInterval(1);
-    QTRY_VERIFY(d.window->session().elapsedSeconds() >= 3);
-    QCOMPARE(d.text(QStringLiteral("lblTime")), clockText(d.window->session().elapsedSeconds()));
+    // The running timer drives the clock.
+    QCOMPARE(d.passSeconds(3), 3);
+    QCOMPARE(d.window->session().elapsedSeconds(), 3);
+    QCOMPARE(d.text(QStringLiteral("lblTime")), QStringLiteral("00:03"));
 }
 
 void TestMainWindow::showImageRefusesUnknownPictures_data()
@@ -398,7 +316,7 @@ void TestMainWindow::showImageRefusesUnknownPictures()
 {
     QFETCH(int, index);
     QFETCH(bool, shown);
-    Drill d;
+    MainDriver d;
     auto* cell = d.get<Picture>(QStringLiteral("imgOper"));
     cell->setPicture(d.window->imageList().picture(22), QStringLiteral("minus"));
     QCOMPARE(d.window->showPicture(*cell, int(index)), shown);
@@ -438,7 +356,7 @@ void TestMainWindow::answerEntry()
     QFETCH(QString, keys);
     QFETCH(QString, typed);
     QFETCH(QString, tell);
-    Drill d;
+    MainDriver d;
     d.click(QStringLiteral("imgAction_0"));
     d.type(keys);
     QCOMPARE(d.window->session().typedAnswer(), typed);
@@ -458,7 +376,7 @@ void TestMainWindow::answerEntry()
 
 void TestMainWindow::backspaceReplacesInPlace()
 {
-    Drill d;
+    MainDriver d;
     d.click(QStringLiteral("imgAction_0"));
     auto* second = d.get<Picture>(QStringLiteral("ImgRes_1"));
     d.type(QStringLiteral("45"));
@@ -476,7 +394,7 @@ void TestMainWindow::backspaceReplacesInPlace()
 
 void TestMainWindow::fifthDigitClearsTheAnswer()
 {
-    Drill d;
+    MainDriver d;
     d.click(QStringLiteral("imgAction_0"));
     d.type(QStringLiteral("12345"));
     QCOMPARE(d.text(QStringLiteral("lblTell")), QStringLiteral("Answer max 4 numbers"));
@@ -494,7 +412,7 @@ void TestMainWindow::fifthDigitClearsTheAnswer()
 
 void TestMainWindow::wrongFullAnswerThenNewOneAtOnce()
 {
-    Drill d;
+    MainDriver d;
     d.click(QStringLiteral("imgAction_0"));
     d.type(QStringLiteral("9999\r"));
     QCOMPARE(d.text(QStringLiteral("lblTell")), QStringLiteral("Oops! You entered 9999"));
@@ -529,10 +447,9 @@ void TestMainWindow::keysReachTheWindowFromAnyControl()
     QFETCH(QString, target);
     QFETCH(bool, numpad);
     QFETCH(bool, numLockOff);
-    Drill d;
+    MainDriver d;
     d.click(QStringLiteral("imgAction_0"));
     QWidget* to = target == QLatin1String("frmMain") ? d.window.get() : d.get(target);
-    QVERIFY(to);
     to->setFocus();
     const QString right = QString::number(d.answer());
     if (numLockOff) {
@@ -575,7 +492,7 @@ void TestMainWindow::keysWithoutAProblemDoNothing()
 {
     QFETCH(bool, afterNew);
     QFETCH(QList<int>, keys);
-    Drill d;
+    MainDriver d;
     if (afterNew) {
         d.click(QStringLiteral("imgAction_0"));
         d.answerRight();
@@ -652,7 +569,7 @@ void TestMainWindow::keypadWithNumLockOff()
 {
     QFETCH(int, key);
     QFETCH(QString, typed);
-    Drill d;
+    MainDriver d;
     d.click(QStringLiteral("imgAction_0"));
     d.press({Qt::Key_1, key});
     QCOMPARE(d.window->session().typedAnswer(), QStringLiteral("1") + typed);
@@ -668,10 +585,9 @@ void TestMainWindow::keypadWithNumLockOff()
 
 void TestMainWindow::workedExample()
 {
-    Drill d;
+    MainDriver d;
     d.click(QStringLiteral("imgAction_0"));
-    for (int i = 0; i < 120; ++i)
-        d.window->tickClock();
+    d.passSeconds(120);
     QCOMPARE(d.text(QStringLiteral("lblTime")), QStringLiteral("02:00"));
     d.answerWrong();
     d.answerWrong();
@@ -696,7 +612,7 @@ void TestMainWindow::workedExample()
 
 void TestMainWindow::twoWrongTriesThenRight()
 {
-    Drill d({{QStringLiteral("Praise"), QStringLiteral("0")}});
+    MainDriver d({{QStringLiteral("Praise"), QStringLiteral("0")}});
     d.click(QStringLiteral("imgAction_2"));
     const QString problem = QStringLiteral("%1 x %2 = ")
                                 .arg(d.window->session().left())
@@ -718,7 +634,7 @@ void TestMainWindow::twoWrongTriesThenRight()
 
 void TestMainWindow::solveDiscardsTypedDigits()
 {
-    Drill d;
+    MainDriver d;
     d.click(QStringLiteral("imgAction_0"));
     const int left = d.window->session().left();
     const int right = d.window->session().right();
@@ -742,11 +658,11 @@ void TestMainWindow::solveDiscardsTypedDigits()
 
 void TestMainWindow::newSessionKeepsTheLog()
 {
-    Drill d;
+    MainDriver d;
     d.click(QStringLiteral("imgAction_3"));
     d.answerRight();
     d.answerWrong();
-    d.window->tickClock();
+    d.passSeconds(1);
     d.click(QStringLiteral("imgNew"));
 
     QCOMPARE(d.shared.log.size(), 2);
@@ -785,7 +701,7 @@ void TestMainWindow::newSessionKeepsTheLog()
 
 void TestMainWindow::firstHoverHighlightsAddition()
 {
-    Drill d;
+    MainDriver d;
     d.hover(QStringLiteral("imgAction_0"));
     QCOMPARE(d.border(QStringLiteral("imgAction_0")), 1);
     QCOMPARE(d.text(QStringLiteral("lblOper")), QStringLiteral("Addition"));
@@ -804,7 +720,7 @@ void TestMainWindow::firstHoverHighlightsAddition()
 
 void TestMainWindow::newSessionLetsTheLastButtonHighlightAgain()
 {
-    Drill d;
+    MainDriver d;
     d.hover(QStringLiteral("imgAction_1"));
     d.click(QStringLiteral("imgAction_1"));
     QCOMPARE(d.border(QStringLiteral("imgAction_1")), 1); // kept while hidden
@@ -818,8 +734,8 @@ void TestMainWindow::newSessionLetsTheLastButtonHighlightAgain()
 
 void TestMainWindow::commandButtonsKeepBordersUntilTheFace()
 {
-    Drill d;
-    QVERIFY(!d.window->childAt(kFacePoint));
+    MainDriver d;
+    QVERIFY(!d.window->childAt(MainDriver::facePoint()));
     d.hover(QStringLiteral("imgConfig"));
     QCOMPARE(d.border(QStringLiteral("imgConfig")), 1);
     d.hover(QStringLiteral("imgReport"));
@@ -847,7 +763,7 @@ void TestMainWindow::commandButtonsKeepBordersUntilTheFace()
 
 void TestMainWindow::exitMarkGrowsUnderThePointer()
 {
-    Drill d;
+    MainDriver d;
     QWidget* exit = d.get(QStringLiteral("lblExit"));
     QCOMPARE(exit->font().pointSizeF(), 12.0);
     d.hover(QStringLiteral("lblExit"));
@@ -860,7 +776,7 @@ void TestMainWindow::exitMarkGrowsUnderThePointer()
 
 void TestMainWindow::heldF2SolvesOnceOnRelease()
 {
-    Drill d;
+    MainDriver d;
     d.click(QStringLiteral("imgAction_0"));
     sendKey(d.window.get(), QEvent::KeyPress, Qt::Key_F2, false);
     for (int i = 0; i < 5; ++i) {
@@ -876,7 +792,7 @@ void TestMainWindow::heldF2SolvesOnceOnRelease()
 
 void TestMainWindow::escapeClosesOnRelease()
 {
-    Drill d;
+    MainDriver d;
     QTest::keyPress(d.window.get(), Qt::Key_Escape);
     QVERIFY(d.window->isVisible());
     QTest::keyRelease(d.window.get(), Qt::Key_Escape);
@@ -885,7 +801,7 @@ void TestMainWindow::escapeClosesOnRelease()
 
 void TestMainWindow::escapeThatClosedAboutLeavesTheWindowOpen()
 {
-    Drill d;
+    MainDriver d;
     bool aboutClosedByEscape = false;
     QTimer::singleShot(0, d.window.get(), [&] {
         QWidget* about = QApplication::activeModalWidget();
@@ -944,8 +860,9 @@ void TestMainWindow::windowsAndTheClock()
     QFETCH(bool, attemptFirst);
     QFETCH(bool, noPass);
     QFETCH(QString, window);
-    Drill d(noPass ? QList<QPair<QString, QString>>{{QStringLiteral("NoPass"), QStringLiteral("1")}}
-                   : QList<QPair<QString, QString>>{});
+    MainDriver d(
+        noPass ? QList<QPair<QString, QString>>{{QStringLiteral("NoPass"), QStringLiteral("1")}}
+               : QList<QPair<QString, QString>>{});
     if (state != QLatin1String("start-up")) {
         d.click(QStringLiteral("imgAction_0"));
         if (attemptFirst)
@@ -1006,7 +923,7 @@ void TestMainWindow::windowsAndTheClock()
 
 void TestMainWindow::reportWithoutAttemptsShowsMessage()
 {
-    Drill d;
+    MainDriver d;
     ModalCloser closer;
     d.click(QStringLiteral("lblReport"));
     QVERIFY(closer.seen.isEmpty());
@@ -1059,7 +976,7 @@ void TestMainWindow::problemRowStaysInside()
     QFETCH(QString, highKey);
     QFETCH(QString, high);
     QFETCH(int, operation);
-    Drill d({{lowKey, low}, {highKey, high}});
+    MainDriver d({{lowKey, low}, {highKey, high}});
     const QRect inside = d.window->rect();
     auto check = [&] {
         for (const QString& name : rowPictureNames()) {
@@ -1125,7 +1042,7 @@ void TestMainWindow::screenReaderNames()
     QFETCH(QString, name);
     QFETCH(QString, spoken);
     QFETCH(int, role);
-    Drill d;
+    MainDriver d;
     QAccessibleInterface* iface = accessible(d.get(name));
     QVERIFY(iface);
     QCOMPARE(iface->text(QAccessible::Name), spoken);
@@ -1134,7 +1051,7 @@ void TestMainWindow::screenReaderNames()
 
 void TestMainWindow::screenReaderReadsProblemAndAnswer()
 {
-    Drill d;
+    MainDriver d;
     QWidget* problem = d.get(QStringLiteral("problemLine"));
     QWidget* answer = d.get(QStringLiteral("answerLine"));
     QVERIFY(accessible(problem)->state().invisible);
@@ -1169,7 +1086,7 @@ void TestMainWindow::screenReaderReadsProblemAndAnswer()
 
 void TestMainWindow::screenReaderPressesButtons()
 {
-    Drill d;
+    MainDriver d;
     QAccessibleInterface* addition = accessible(d.get(QStringLiteral("imgAction_0")));
     QVERIFY(addition->actionInterface());
     addition->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
