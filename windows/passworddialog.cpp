@@ -126,6 +126,7 @@ PasswordDialog::PasswordDialog(RunState& shared, const Platform& platform, QWidg
     // The verdict on the password is told to screen readers as it shows, wherever the
     // focus is.
     m_notice = new Announcer(this);
+    m_notice->setObjectName(QStringLiteral("notice"));
     m_notice->setGeometry(m_lblYikes->geometry());
 
     auto* label3 = wrappedLabel(
@@ -250,6 +251,7 @@ NewPasswordDialog::NewPasswordDialog(RunState& shared, const Platform& platform,
     m_lblProblem->setGeometry(pxRect(kMargin, y, kNewWidth - 2 * kMargin, kMessageHeight));
     paintRed(m_lblProblem);
     m_notice = new Announcer(this);
+    m_notice->setObjectName(QStringLiteral("notice"));
     m_notice->setGeometry(m_lblProblem->geometry());
     y += kNewMessageRowHeight;
 

@@ -1,12 +1,10 @@
 // Every window worked with the keyboard alone: keys go to whichever control holds the
 // focus, as a keyboard's would, and the windows are active, so that the buttons' shortcuts
 // are in force as on a desktop.
-#include "core/scoring.h"
 #include "core/storedsettings.h"
 #include "support/control.h"
+#include "support/maindriver.h"
 #include "support/modalscript.h"
-#include "support/testplatform.h"
-#include "windows/mainwindow.h"
 #include "windows/widgets.h"
 
 #include <QAccessible>
@@ -20,6 +18,7 @@
 
 using namespace quizzle;
 using test::control;
+using test::MainDriver;
 using test::ModalScript;
 
 namespace {
@@ -61,45 +60,28 @@ QStringList tabRound(QWidget* window)
     return names;
 }
 
-// The main window over a fresh test platform, shown and active.
-struct Desk
+// The main window, active as on a desktop.
+struct Desk : MainDriver
 {
-    Desk()
+    explicit Desk(const QList<QPair<QString, QString>>& settings = {}) : MainDriver(settings)
     {
-        window = std::make_unique<MainWindow>(shared, tp.platform());
-        window->show();
-        window->activateWindow();
-        active = QTest::qWaitForWindowActive(window.get());
+        active = activate();
     }
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        press(window.get(), key, modifiers);
-    }
-    void answer(int value)
-    {
-        typeText(window.get(), QString::number(value));
-        key(Qt::Key_Return);
-    }
-    int rightAnswer() const
-    {
-        const DrillSession& s = window->session();
-        return correctAnswer(*s.operation(), s.left(), s.right());
+        press({QKeyCombination(modifiers, Qt::Key(key)).toCombined()});
     }
     QString setting(const char* key) const
     {
         return tp.settings->read(QLatin1String(key), QStringLiteral("unset"));
     }
-    // Opens windows with key and works them with steps.
-    void open(int key, ModalScript& steps, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    // Opens windows with the key and works them with the script's steps.
+    void open(int key, ModalScript& steps)
     {
-        steps.run([&] { this->key(key, modifiers); });
-        QVERIFY2(steps.problems.isEmpty(), qPrintable(steps.problems.join(u'\n')));
-        QVERIFY(steps.finished());
+        const QStringList problems = throughKeys({key}, steps);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 
-    test::TestPlatform tp;
-    RunState shared;
-    std::unique_ptr<MainWindow> window;
     bool active = false;
 };
 
@@ -148,8 +130,8 @@ void TestKeyboard::walkThroughEveryWindow()
     // A session: choose, answer, solve.
     d.key(Qt::Key_Plus);
     QCOMPARE(d.window->session().operation(), Operation::Addition);
-    d.answer(d.rightAnswer());
-    d.answer(d.rightAnswer() + 1);
+    d.answerRight();
+    d.answerWrong();
     d.key(Qt::Key_F2);
     QCOMPARE(d.window->session().rightAnswers(), 1);
     QCOMPARE(d.window->session().wrongAnswers(), 1);
@@ -303,7 +285,7 @@ void TestKeyboard::commandKeysActOnceOnRelease()
     QFETCH(QString, window);
     Desk d;
     d.key(Qt::Key_Asterisk);
-    d.answer(d.rightAnswer());
+    d.answerRight();
     const auto send = [&](QEvent::Type type, bool autoRepeat) {
         QKeyEvent event(type, key, Qt::KeyboardModifiers(modifiers), QString(), autoRepeat);
         QApplication::sendEvent(d.window.get(), &event);
@@ -436,11 +418,11 @@ void TestKeyboard::tabOrders()
     QFETCH(int, key);
     QFETCH(QString, window);
     QFETCH(QStringList, order);
-    Desk d;
-    if (window == QLatin1String("frmTeacher"))
-        d.tp.settings->write(QLatin1String(kNoPass.key), QStringLiteral("1"));
+    Desk d(window == QLatin1String("frmTeacher")
+               ? QList<QPair<QString, QString>>{{QLatin1String(kNoPass.key), QStringLiteral("1")}}
+               : QList<QPair<QString, QString>>{});
     d.key(Qt::Key_Plus);
-    d.answer(d.rightAnswer());
+    d.answerRight();
     QStringList round;
     ModalScript script;
     script.then(window, [&](QDialog* w) {
@@ -474,7 +456,7 @@ void TestKeyboard::focusFrameShowsOnlyWithTheFocus()
 {
     Desk d;
     d.key(Qt::Key_Plus);
-    d.answer(d.rightAnswer());
+    d.answerRight();
     QImage withFocus, without;
     ModalScript script;
     script.then(QStringLiteral("frmReport"), [&](QDialog* w) {
@@ -495,8 +477,7 @@ void TestKeyboard::focusFrameShowsOnlyWithTheFocus()
 
 void TestKeyboard::sheetChoicesByArrows()
 {
-    Desk d;
-    d.tp.settings->write(QLatin1String(kNoPass.key), QStringLiteral("1"));
+    Desk d({{QLatin1String(kNoPass.key), QStringLiteral("1")}});
     ModalScript script;
     script.then(QStringLiteral("frmTeacher"), [](QDialog* w) {
         auto* selection = control<QFrame>(w, "shpSel");

@@ -2,17 +2,13 @@
 // every accessibility event the windows send passes through an update handler here. Qt
 // sends such events only while its bridge to a screen reader is on, so this test runs on a
 // desktop of its own with an accessibility bus (scripts/atspi-session.sh).
-#include "core/problemrow.h"
-#include "core/scoring.h"
 #include "support/control.h"
-#include "support/testplatform.h"
-#include "windows/mainwindow.h"
+#include "support/maindriver.h"
 #include "windows/passworddialog.h"
 #include "windows/widgets.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -55,33 +51,21 @@ int focusEvents()
                              [](const Heard& h) { return h.type == QAccessible::Focus; }));
 }
 
-// The main window of a fresh test platform, shown and holding the keyboard.
-struct Drill
+// The main window, active as on a desktop, with praise on or off.
+struct Drill : test::MainDriver
 {
     explicit Drill(bool praise = false)
+        : MainDriver({{QStringLiteral("Praise"), QString::number(int(praise))}})
     {
-        tp.settings->write(QStringLiteral("Praise"),
-                           praise ? QStringLiteral("1") : QStringLiteral("0"));
-        window = std::make_unique<MainWindow>(shared, tp.platform());
-        window->show();
-        window->activateWindow();
-        active = QTest::qWaitForWindowActive(window.get());
+        active = activate();
     }
     const DrillSession& session() const { return window->session(); }
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QTest::keyClick(window.get(), Qt::Key(key), modifiers);
+        press({QKeyCombination(modifiers, Qt::Key(key)).toCombined()});
     }
-    void type(const QString& digits) { QTest::keyClicks(window.get(), digits); }
-    int answer() const
-    {
-        return correctAnswer(*session().operation(), session().left(), session().right());
-    }
-    QString verdict() const { return control<QLabel>(window.get(), "lblTell")->text(); }
+    QString verdict() const { return text(QStringLiteral("lblTell")); }
 
-    test::TestPlatform tp;
-    RunState shared;
-    std::unique_ptr<MainWindow> window;
     bool active = false;
 };
 
@@ -178,13 +162,11 @@ void TestSpoken::verdictsAreToldAsSentences()
 
     QString first;
     if (action == QLatin1String("right")) {
-        d.type(QString::number(answer));
-        d.key(Qt::Key_Return);
+        d.answerRight();
         first = praise ? d.verdict() : QStringLiteral("Correct !!");
         QVERIFY(first.endsWith(QLatin1String(" !!")));
     } else if (action == QLatin1String("wrong")) {
-        d.type(QString::number(answer + 1));
-        d.key(Qt::Key_Return);
+        d.answerWrong();
         first = QStringLiteral("Oops! You entered %1.").arg(answer + 1);
     } else {
         d.key(Qt::Key_F2);
@@ -225,10 +207,8 @@ void TestSpoken::theSameNewsIsToldAgain()
     d.key(Qt::Key_Slash);
     const QString wrong = QString::number(d.answer() + 1);
     g_heard.clear();
-    for (int i = 0; i < 2; ++i) {
-        d.type(wrong);
-        d.key(Qt::Key_Return);
-    }
+    d.answerWrong();
+    d.answerWrong();
     const QStringList said = announcements();
     QCOMPARE(said.size(), 2);
     QVERIFY(said[0].startsWith(QStringLiteral("Oops! You entered %1.").arg(wrong)));
