@@ -60,6 +60,18 @@ void FrameWindow::exitClicked()
     close();
 }
 
+void FrameWindow::setTabChain(std::initializer_list<QWidget*> controls)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* next : controls) {
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    }
+    if (previous)
+        setTabOrder(previous, m_exit);
+}
+
 void FrameWindow::mouseMoveEvent(QMouseEvent* event)
 {
     faceMouseMove();

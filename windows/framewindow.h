@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QIcon>
 
+#include <initializer_list>
+
 namespace quizzle {
 
 class TextButton;
@@ -28,6 +30,8 @@ protected:
     virtual void faceMouseMove();
     // The "X" label was clicked; the base closes the window.
     virtual void exitClicked();
+    // The order Tab takes: these controls, then the "X" label.
+    void setTabChain(std::initializer_list<QWidget*> controls);
 
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

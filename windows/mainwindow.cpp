@@ -17,7 +17,9 @@
 #include "windows/twips.h"
 #include "windows/widgets.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
@@ -227,6 +229,93 @@ int typedDigit(const QKeyEvent& event)
     return -1;
 }
 
+// The command keys. F1 stays free for help, as in every desktop program. F2 and F4 were
+// there first; the windows the buttons open follow on F5 to F7 in the buttons' order,
+// left to right. New throws the session's counts away at once, so it asks for Ctrl as
+// KDE and GNOME games do: a slip of the finger from F2 cannot cost a session.
+constexpr Qt::Key kSolveKey = Qt::Key_F2;
+constexpr Qt::Key kAboutKey = Qt::Key_F4;
+constexpr Qt::Key kSetupKey = Qt::Key_F5;
+constexpr Qt::Key kReportKey = Qt::Key_F6;
+constexpr Qt::Key kSheetsKey = Qt::Key_F7;
+constexpr Qt::Key kExitKey = Qt::Key_Escape;
+constexpr QKeyCombination kNewKey(Qt::ControlModifier, Qt::Key_N);
+
+// The key of each operation's sign, on the main keyboard and the keypad alike.
+constexpr Qt::Key kOperationKeys[kOperationCount] = {Qt::Key_Plus, Qt::Key_Minus, Qt::Key_Asterisk,
+                                                     Qt::Key_Slash};
+
+std::optional<Operation> operationForKey(QKeyCombination key)
+{
+    if (key.keyboardModifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return std::nullopt;
+    for (int i = 0; i < kOperationCount; ++i) {
+        if (key.key() == kOperationKeys[i])
+            return kOperations[i];
+    }
+    return std::nullopt;
+}
+
+// A tool tip's own words, then its key in brackets, two blanks after the last word (a
+// blank the words end in is one of them): " Set up Number ranges  (F5)".
+QString withKey(const QString& words, const QKeySequence& key)
+{
+    const QString spaced = words.endsWith(u' ') ? words : words + u' ';
+    //: Follows a tool tip's words: %1 is the key that does the same, such as "F5".
+    return spaced + MainWindow::tr(" (%1)").arg(key.toString(QKeySequence::NativeText));
+}
+
+// The physical key of a key event, so that its release is found again whatever the
+// modifiers then; events without a scan code (sent by other programs) go by their key.
+quint64 physicalKey(const QKeyEvent& event)
+{
+    constexpr quint64 kScanCodeFlag = quint64(1) << 32;
+    return event.nativeScanCode() != 0 ? kScanCodeFlag | event.nativeScanCode()
+                                       : quint64(quint32(event.key()));
+}
+
+// Parts told as one announcement, each ending as a sentence does.
+QString sentences(const QStringList& parts)
+{
+    QStringList said;
+    for (QString part : parts) {
+        part = part.trimmed();
+        if (part.isEmpty())
+            continue;
+        if (!part.endsWith(u'.') && !part.endsWith(u'!') && !part.endsWith(u'?'))
+            part += u'.';
+        said << part;
+    }
+    return said.join(u' ');
+}
+
+// "12 times 7 equals", and with the answer "12 times 7 equals 84".
+QString spokenRow(int left, Operation op, int right)
+{
+    //: What a screen reader says for the problem on show: "12 plus 7 equals". %1 and %3
+    //: are the numbers, %2 the operation's spoken sign ("plus", "times").
+    return MainWindow::tr("%1 %2 %3 equals")
+        .arg(QString::number(left), spokenSign(op), QString::number(right));
+}
+
+QString spokenSolution(int left, Operation op, int right, const QString& answer)
+{
+    //: A solved problem as a screen reader says it: "12 times 7 equals 84". %1 and %3 are
+    //: the numbers, %2 the operation's spoken sign, %4 the answer.
+    return MainWindow::tr("%1 %2 %3 equals %4")
+        .arg(QString::number(left), spokenSign(op), QString::number(right), answer);
+}
+
+// Screen readers should meet the main window as an application's window, not as the
+// dialog its class makes it: they read out every text of a dialog before anything that
+// is told from inside it, such as each verdict.
+QAccessibleInterface* accessibleMainWindow(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("quizzle::MainWindow") || !object || !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
 // Whether a key press types a character (a letter, a blank, a sign), as opposed to a
 // function, movement or modifier key.
 bool typesCharacter(const QKeyEvent& event)
@@ -276,6 +365,7 @@ MainWindow::MainWindow(RunState& run, const Platform& platform)
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QLatin1String(kAppTitle));
     setFont(designFont(kDefaultPoints));
+    QAccessible::installFactory(accessibleMainWindow);
     buildFace();
     startUp();
 }
@@ -314,7 +404,8 @@ void MainWindow::buildFace()
     m_printSheetsCaption =
         makeCaption(this, QStringLiteral("lblTeacher"), tr("Print Sheets"), kTeacherLeft);
     m_printSheetsButton = makeButton(this, QStringLiteral("imgTeacher"), tr("Print Sheets"),
-                                     QStringLiteral("btn_teacher"), tr(" Print Practice Sheets "),
+                                     QStringLiteral("btn_teacher"),
+                                     withKey(tr(" Print Practice Sheets "), kSheetsKey),
                                      {kTeacherLeft, kCommandTop, kCommandSize, kCommandSize});
 
     m_hintLabel =
@@ -338,13 +429,15 @@ void MainWindow::buildFace()
                              kTitle, kMediumPoints);
 
     m_setupCaption = makeCaption(this, QStringLiteral("lblConfig"), tr("Setup"), kConfigLeft);
-    m_setupButton = makeButton(this, QStringLiteral("imgConfig"), tr("Setup"),
-                               QStringLiteral("btn_setup"), tr(" Set up Number ranges "),
-                               {kConfigLeft, kCommandTop, kCommandSize, kCommandSize});
+    m_setupButton =
+        makeButton(this, QStringLiteral("imgConfig"), tr("Setup"), QStringLiteral("btn_setup"),
+                   withKey(tr(" Set up Number ranges "), kSetupKey),
+                   {kConfigLeft, kCommandTop, kCommandSize, kCommandSize});
     m_reportCaption = makeCaption(this, QStringLiteral("lblReport"), tr("Report"), kReportLeft);
-    m_reportButton = makeButton(this, QStringLiteral("imgReport"), tr("Report"),
-                                QStringLiteral("btn_report"), tr(" View Progress Report "),
-                                {kReportLeft, kCommandTop, kCommandSize, kCommandSize});
+    m_reportButton =
+        makeButton(this, QStringLiteral("imgReport"), tr("Report"), QStringLiteral("btn_report"),
+                   withKey(tr(" View Progress Report "), kReportKey),
+                   {kReportLeft, kCommandTop, kCommandSize, kCommandSize});
 
     for (int i = 0; i < 4; ++i) {
         m_banners[i] = new Banner(this);
@@ -379,9 +472,10 @@ void MainWindow::buildFace()
     m_clockLabel = makeLabel(this, QStringLiteral("lblTime"), QStringLiteral("00:00"), kTime,
                              kLargePoints, true, Qt::AlignCenter);
 
-    m_newButton = makeButton(this, QStringLiteral("imgNew"), tr("New session"),
-                             QStringLiteral("btn_new"), tr(" Click to begin a New session "),
-                             {kNewLeft, kCommandTop, kCommandSize, kCommandSize});
+    m_newButton =
+        makeButton(this, QStringLiteral("imgNew"), tr("New session"), QStringLiteral("btn_new"),
+                   withKey(tr(" Click to begin a New session "), kNewKey),
+                   {kNewLeft, kCommandTop, kCommandSize, kCommandSize});
 
     m_selectLabel = makeLabel(this, QStringLiteral("lblSelect"), tr("Select an Operation"), kSelect,
                               kMediumPoints);
@@ -430,6 +524,24 @@ void MainWindow::buildFace()
     m_answerLine->setObjectName(QStringLiteral("answerLine"));
     m_answerLine->setAccessibleDescription(tr("Your answer"));
     m_answerLine->hide();
+    m_notice = new Announcer(this);
+    m_notice->setObjectName(QStringLiteral("notice"));
+    m_notice->setGeometry(pxRect(kTell));
+
+    // Screen readers tell each button's key with it. The window handles every key itself
+    // (see event()), so these never act.
+    m_printSheetsButton->setShortcut(kSheetsKey);
+    m_printSheetsCaption->setShortcut(kSheetsKey);
+    m_setupButton->setShortcut(kSetupKey);
+    m_setupCaption->setShortcut(kSetupKey);
+    m_reportButton->setShortcut(kReportKey);
+    m_reportCaption->setShortcut(kReportKey);
+    m_newButton->setShortcut(kNewKey);
+    m_solveButton->setShortcut(kSolveKey);
+    m_aboutSpot->setShortcut(kAboutKey);
+    exitLabel()->setShortcut(kExitKey);
+    for (int i = 0; i < kOperationCount; ++i)
+        m_operationButtons[i]->setShortcut(kOperationKeys[i]);
 
     connect(m_printSheetsButton, &PictureButton::clicked, this, &MainWindow::openPracticeSheets);
     connect(m_printSheetsCaption, &TextButton::clicked, this, &MainWindow::openPracticeSheets);
@@ -504,6 +616,7 @@ void MainWindow::chooseOperation(Operation op)
     m_infoLabel->setText(tr("Type the answer and press the Enter key to continue"));
     m_session.begin(op);
     showProblem();
+    m_notice->announce(sentences({operationName(op), m_infoLabel->text(), spokenProblem()}));
 }
 
 void MainWindow::showProblem()
@@ -565,6 +678,7 @@ void MainWindow::typeDigit(int digit)
     switch (m_session.typeDigit(digit)) {
     case DrillSession::Entry::AnswerFull:
         m_verdictLabel->setText(tr("Answer max 4 numbers"));
+        m_notice->announce(m_verdictLabel->text());
         showAnswer();
         break;
     case DrillSession::Entry::Appended:
@@ -609,6 +723,7 @@ void MainWindow::judgeAnswer()
     showCounts();
     showScore();
     takeKeyboard();
+    m_notice->announce(sentences({m_verdictLabel->text(), spokenFigures(), spokenProblem()}));
 }
 
 void MainWindow::solveForPupil()
@@ -622,6 +737,9 @@ void MainWindow::solveForPupil()
     showCounts();
     showScore();
     showProblem();
+    m_notice->announce(
+        sentences({spokenSolution(solved->left, solved->operation, solved->right, solved->answer),
+                   spokenFigures(), spokenProblem()}));
 }
 
 void MainWindow::showCounts()
@@ -643,6 +761,7 @@ void MainWindow::showScore()
 void MainWindow::newSession()
 {
     clearSession();
+    m_notice->announce(m_selectLabel->text());
 }
 
 void MainWindow::clearSession()
@@ -781,6 +900,17 @@ void MainWindow::keyReleaseEvent(QKeyEvent* event)
     handleKey(event);
 }
 
+bool MainWindow::event(QEvent* event)
+{
+    // Taking every key as its own keeps the buttons' shortcuts from acting on a press as
+    // well: the window acts on the release, once.
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    return FrameWindow::event(event);
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
@@ -798,13 +928,18 @@ void MainWindow::handleKey(QKeyEvent* event)
     event->accept();
     if (event->type() == QEvent::KeyPress) {
         if (!event->isAutoRepeat())
-            m_keysDown.insert(event->key());
+            m_keysDown.insert(physicalKey(*event), event->keyCombination());
         pressKey(*event);
         return;
     }
-    if (event->isAutoRepeat() || !m_keysDown.remove(event->key()))
+    if (event->isAutoRepeat())
         return;
-    releaseKey(event->key());
+    const auto pressed = m_keysDown.constFind(physicalKey(*event));
+    if (pressed == m_keysDown.cend())
+        return;
+    const QKeyCombination key = *pressed;
+    m_keysDown.erase(pressed);
+    releaseKey(key);
 }
 
 void MainWindow::pressKey(const QKeyEvent& event)
@@ -824,19 +959,42 @@ void MainWindow::pressKey(const QKeyEvent& event)
         judgeAnswer();
 }
 
-void MainWindow::releaseKey(int key)
+void MainWindow::releaseKey(QKeyCombination pressed)
 {
-    switch (key) {
-    case Qt::Key_F2:
+    switch (pressed.key()) {
+    case kSolveKey:
         solveForPupil();
-        break;
-    case Qt::Key_F4:
+        return;
+    case kAboutKey:
         openAbout();
-        break;
-    case Qt::Key_Escape:
+        return;
+    case kSetupKey:
+        openSetup();
+        return;
+    case kReportKey:
+        openReport();
+        return;
+    case kSheetsKey:
+        openPracticeSheets();
+        return;
+    case kExitKey:
         exitProgram();
+        return;
+    default:
         break;
     }
+    if (pressed.key() == kNewKey.key() &&
+        (pressed.keyboardModifiers() & kNewKey.keyboardModifiers()) != Qt::NoModifier) {
+        newSession();
+        return;
+    }
+    if (const auto op = operationForKey(pressed); op && operationChoiceOnShow())
+        chooseOperation(*op);
+}
+
+bool MainWindow::operationChoiceOnShow() const
+{
+    return !m_operationButtons[0]->isHidden();
 }
 
 void MainWindow::takeKeyboard()
@@ -854,16 +1012,33 @@ void MainWindow::setVerdictColour(const QColor& colour)
     m_verdictLabel->setPalette(palette);
 }
 
+QString MainWindow::spokenProblem() const
+{
+    if (!m_session.hasProblem())
+        return {};
+    //: Told to screen readers with each new problem: %1 is the problem number, %2 the
+    //: problem as spoken ("12 times 7 equals").
+    return tr("Problem %1: %2")
+        .arg(QString::number(m_run.session.problems),
+             spokenRow(m_session.left(), *m_session.operation(), m_session.right()));
+}
+
+QString MainWindow::spokenFigures() const
+{
+    const auto score = m_session.scoreText();
+    if (!score)
+        return {};
+    //: Told to screen readers after each answer: %1 is the score ("83 %"), %2 the skill
+    //: level (a number from 0 to 100).
+    return tr("Score %1, skill level %2").arg(*score, m_session.skillText());
+}
+
 void MainWindow::updateSpokenLines()
 {
     const bool problemShown = m_session.hasProblem();
     if (problemShown) {
-        const QString sign = spokenSign(*m_session.operation());
-        //: What a screen reader says for the problem on show: "12 plus 7 equals". %1 and %3
-        //: are the numbers, %2 the operation's spoken sign ("plus", "times").
         m_problemLine->setSpokenText(
-            tr("%1 %2 %3 equals")
-                .arg(QString::number(m_session.left()), sign, QString::number(m_session.right())));
+            spokenRow(m_session.left(), *m_session.operation(), m_session.right()));
         int left = m_signCell->x();
         for (Picture* cell : m_leftCells) {
             if (cell->isVisibleTo(this))

@@ -14,16 +14,25 @@
 // A digit goes to DrillSession::typeDigit() and is drawn as a red picture right of the
 // equals sign; Backspace takes the last one back; Enter calls judgeAnswer(), which asks
 // the session for its verdict, shows it, and after a right answer shows the next
-// problem; then the score, the skill and the bar follow. F2, F4 and Esc act on their
-// release: F2 solves, F4 opens About and Esc closes the window.
+// problem; then the score, the skill and the bar follow. The command keys act on their
+// release: + - * / choose an operation while the choice is on show, F2 solves, Ctrl+N
+// begins a new session, F4 opens About, F5 Setup, F6 the report, F7 the practice sheets,
+// and Esc closes the window. The buttons carry the same keys as shortcuts, which only name
+// them to assistive technology: every key stays the window's own.
+//
+// What a screen reader says: the keyboard focus stays on the window, and each change of
+// the problem, the verdict and the figures is told at once, as whole sentences, through
+// an Announcer ("Oops! You entered 74. Score 50 %, skill level 3. Problem 2: 12 times 7
+// equals.").
 
 #include "core/drillsession.h"
 #include "core/problemrow.h"
 #include "platform/services.h"
 #include "windows/framewindow.h"
 
+#include <QHash>
 #include <QIcon>
-#include <QSet>
+#include <QKeyCombination>
 
 #include <array>
 
@@ -39,6 +48,7 @@ class Picture;
 class PictureButton;
 class TextButton;
 class SpokenLine;
+class Announcer;
 
 // The drill's 25 pictures, numbered from 1: green operand digits 1-9 and 0, red answer
 // digits 1-9 and 0, the four operation signs, the equals sign.
@@ -85,13 +95,16 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void buildFace();
     void startUp();
     void handleKey(QKeyEvent* event);
     void pressKey(const QKeyEvent& event);
-    void releaseKey(int key);
+    // The command of a key let go, as it was pressed.
+    void releaseKey(QKeyCombination pressed);
+    bool operationChoiceOnShow() const;
 
     void chooseOperation(Operation op);
     void newSession();
@@ -121,6 +134,10 @@ private:
 
     void setVerdictColour(const QColor& colour);
     void updateSpokenLines();
+    // "Problem 2: 12 times 7 equals"
+    QString spokenProblem() const;
+    // "Score 50 %, skill level 3"; empty before the session's first answer.
+    QString spokenFigures() const;
 
     RunState& m_run;
     Platform m_platform;
@@ -129,9 +146,12 @@ private:
 
     int m_answerX = 0;
     std::optional<Operation> m_lastHovered;
-    // Keys whose press this window received: only their release may act, so Esc that
-    // closed a dialog on its press does not close this window as well on its release.
-    QSet<int> m_keysDown;
+    // Keys whose press this window received, by the physical key, with the key and
+    // modifiers of the press. Only their release may act, so Esc that closed a dialog on
+    // its press does not close this window as well on its release; and a release acts as
+    // the press was meant, also when Shift was let go first ("*" is Shift+8 on many
+    // keyboards, and its release alone would read "8").
+    QHash<quint64, QKeyCombination> m_keysDown;
 
     QTimer* m_clockTimer = nullptr;
     QWidget* m_skillBarFrame = nullptr;
@@ -168,6 +188,7 @@ private:
     std::array<QLabel*, 3> m_countLabels{};
     SpokenLine* m_problemLine = nullptr;
     SpokenLine* m_answerLine = nullptr;
+    Announcer* m_notice = nullptr;
 };
 
 } // namespace quizzle

@@ -7,6 +7,7 @@
 #include "platform/fonts.h"
 #include "platform/messageboxes.h"
 #include "windows/twips.h"
+#include "windows/widgets.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -127,6 +128,11 @@ PasswordDialog::PasswordDialog(RunState& shared, const Platform& platform, QWidg
     m_chkNoPass->setGeometry(pxRect(kMargin, kNoPassTop, kTextWidth, kBoxHeight));
     paintRed(m_chkNoPass);
     m_chkNoPass->hide();
+    // The verdict on the password is told to screen readers as it shows, wherever the
+    // focus is.
+    m_notice = new Announcer(this);
+    m_notice->setObjectName(QStringLiteral("notice"));
+    m_notice->setGeometry(m_lblYikes->geometry());
 
     auto* label3 = wrappedLabel(
         tr("Note - You will only be prompted for the password once per Quizzle session."),
@@ -176,6 +182,7 @@ void PasswordDialog::checkTypedPassword()
     m_chkNoPass->show();
     m_label2->setText(tr("Password accepted! If you do not want to go through this Password screen "
                          "in future, you can turn it off by checking the option below."));
+    m_notice->announce(m_label2->text());
 }
 
 void PasswordDialog::selectTypedPassword()
@@ -189,6 +196,7 @@ void PasswordDialog::confirm()
     if (m_state != State::Accepted) {
         m_state = State::Rejected;
         m_lblYikes->show();
+        m_notice->announce(m_lblYikes->text());
         m_txtPword->setFocus();
         selectTypedPassword();
         return;
@@ -248,6 +256,9 @@ NewPasswordDialog::NewPasswordDialog(RunState& shared, const Platform& platform,
     m_lblProblem->setObjectName(QStringLiteral("lblProblem"));
     m_lblProblem->setGeometry(pxRect(kMargin, y, kNewWidth - 2 * kMargin, kMessageHeight));
     paintRed(m_lblProblem);
+    m_notice = new Announcer(this);
+    m_notice->setObjectName(QStringLiteral("notice"));
+    m_notice->setGeometry(m_lblProblem->geometry());
     y += kNewMessageRowHeight;
 
     auto* cmdOK = new QPushButton(tr("&OK"), this);
@@ -268,6 +279,7 @@ NewPasswordDialog::NewPasswordDialog(RunState& shared, const Platform& platform,
 void NewPasswordDialog::complain(const QString& problem, QLineEdit* box)
 {
     m_lblProblem->setText(problem);
+    m_notice->announce(problem);
     box->setFocus();
     box->selectAll();
 }

@@ -12,6 +12,7 @@ class QPushButton;
 namespace quizzle {
 
 struct RunState;
+class Announcer;
 
 // "Password required to proceed": asks for the practice-sheet password. The right
 // password, in any case, is accepted as it is typed; OK then remembers it for the run and
@@ -42,6 +43,7 @@ private:
     QLineEdit* m_txtPword;
     QLabel* m_lblYikes;
     QCheckBox* m_chkNoPass;
+    Announcer* m_notice;
 };
 
 // Sets a new practice-sheet password: the current one first, then the new one twice.
@@ -62,6 +64,7 @@ private:
     QLineEdit* m_txtNewPword;
     QLineEdit* m_txtAgain;
     QLabel* m_lblProblem;
+    Announcer* m_notice;
 };
 
 } // namespace quizzle

@@ -15,6 +15,7 @@
 #include "windows/widgets.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -185,6 +186,8 @@ PracticeSheetDialog::PracticeSheetDialog(RunState& shared, const Platform& platf
         auto* label = new TextButton(tr(kPrintCaptions[i]), this);
         label->setObjectName(QStringLiteral("lblPrint_%1").arg(i));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // The keyboard reaches the option through its check picture; one stop per option.
+        label->setFocusPolicy(Qt::NoFocus);
         label->setGeometry(
             pxRect(kPrintLabelLeft, kOptionTops[i], kPrintLabelWidth, kPrintLabelHeight));
         connect(label, &TextButton::clicked, this, [this, i] { choosePrintOption(i); });
@@ -235,8 +238,30 @@ PracticeSheetDialog::PracticeSheetDialog(RunState& shared, const Platform& platf
     // open the password change.
     change->setAutoDefault(false);
     connect(change, &QPushButton::clicked, this, &PracticeSheetDialog::changePassword);
+    m_cmdChangePword = change;
+    change->installEventFilter(this);
+
+    // Step by step, as the window numbers them, then the password change.
+    setTabChain({m_imgOper[0], m_imgOper[1], m_imgOper[2], m_imgOper[3], m_imgChk[0], m_imgChk[1],
+                 m_imgPrint, change});
 
     resetChoices();
+}
+
+bool PracticeSheetDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter presses the password change only when the teacher moved the focus onto it; the
+    // button is no default button (see above), and a held Enter presses nothing.
+    if (watched == m_cmdChangePword && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (!key->isAutoRepeat())
+                m_cmdChangePword->click();
+            return true;
+        }
+    }
+    return FrameWindow::eventFilter(watched, event);
 }
 
 void PracticeSheetDialog::resetChoices()
@@ -244,6 +269,7 @@ void PracticeSheetDialog::resetChoices()
     m_sheet.operation = Operation::Addition;
     m_printChoice = 0;
     m_imgOper[0]->setChecked(true);
+    m_imgOper[0]->setFocus();
     m_imgChk[0]->setChecked(true);
     m_shpSel->move(m_imgOper[0]->pos());
     m_shpSel->raise();

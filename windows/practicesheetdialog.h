@@ -8,6 +8,7 @@
 
 class QFrame;
 class QLabel;
+class QPushButton;
 
 namespace quizzle {
 
@@ -32,6 +33,7 @@ public:
 protected:
     void faceMouseMove() override;
     void done(int result) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum class PageOutcome { Printed, Failed, Cancelled };
@@ -64,6 +66,7 @@ private:
     std::array<Picture*, 2> m_chkTemplates{}; // imgChk(2) unchecked, imgChk(3) checked
     QLabel* m_lblInfo;
     PictureButton* m_imgPrint;
+    QPushButton* m_cmdChangePword;
 };
 
 } // namespace quizzle

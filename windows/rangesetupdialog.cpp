@@ -166,10 +166,6 @@ RangeSetupDialog::RangeSetupDialog(RunState& shared, const Platform& platform, Q
     m_chkPraise->setObjectName(QStringLiteral("chkPraise"));
     m_chkPraise->setGeometry(pxRect(kMarginLeft, kPraiseTop, kPraiseWidth, kPraiseHeight));
 
-    for (int i = 0; i + 1 < kRangeBoxCount; ++i)
-        setTabOrder(m_boxes[i], m_boxes[i + 1]);
-    setTabOrder(m_boxes.back(), m_chkPraise);
-
     auto* label2 = new QLabel(tr("Click the Save button (disk icon ->) to save your changes, "
                                  "otherwise click the X button on the upper-right corner to "
                                  "cancel."),
@@ -196,6 +192,10 @@ RangeSetupDialog::RangeSetupDialog(RunState& shared, const Platform& platform, Q
     // The mouse never reaches the resting picture (it swaps under the pointer), but a
     // screen reader or other assistive tool presses the one that is showing.
     connect(m_imgSave, &PictureButton::clicked, this, &RangeSetupDialog::save);
+
+    for (int i = 0; i + 1 < kRangeBoxCount; ++i)
+        setTabOrder(m_boxes[i], m_boxes[i + 1]);
+    setTabChain({m_boxes.back(), m_chkPraise, m_imgSave, m_imgSave2});
 
     exitLabel()->raise();
     fillFromState();
@@ -239,15 +239,23 @@ bool RangeSetupDialog::eventFilter(QObject* watched, QEvent* event)
 
 void RangeSetupDialog::highlightSave()
 {
-    m_imgSave->setVisible(false);
-    m_imgSave2->setVisible(true);
+    showSave(m_imgSave2, m_imgSave);
 }
 
 void RangeSetupDialog::faceMouseMove()
 {
     FrameWindow::faceMouseMove();
-    m_imgSave->setVisible(true);
-    m_imgSave2->setVisible(false);
+    showSave(m_imgSave, m_imgSave2);
+}
+
+void RangeSetupDialog::showSave(PictureButton* shown, PictureButton* hidden)
+{
+    // The keyboard focus stays on the Save button whichever picture of it shows: it moves
+    // before the picture that had it goes out of sight, which would send it on elsewhere.
+    shown->setVisible(true);
+    if (hidden->hasFocus())
+        shown->setFocus(Qt::OtherFocusReason);
+    hidden->setVisible(false);
 }
 
 void RangeSetupDialog::save()

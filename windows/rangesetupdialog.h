@@ -32,6 +32,7 @@ private:
     // they are, Enter after moving the focus on down the tab order; 0 for anything else.
     int filterKey(int key);
     void highlightSave();
+    void showSave(PictureButton* shown, PictureButton* hidden);
     void save();
     // Writes every setting, then the globals. False when the store refuses one: what was
     // written is put back, and should even that fail the globals are reloaded from the

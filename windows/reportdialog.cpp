@@ -64,6 +64,7 @@ ReportDialog::ReportDialog(RunState& shared, const Platform& platform, QWidget* 
     m_txtReport->setReadOnly(true);
     // Read-only, yet keyboard users can still select and copy.
     m_txtReport->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_txtReport->setTabChangesFocus(true);
     m_txtReport->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_txtReport->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_txtReport->setToolTip(tr(" Right click for Options "));
@@ -85,6 +86,7 @@ ReportDialog::ReportDialog(RunState& shared, const Platform& platform, QWidget* 
     connect(m_imgPrint, &PictureButton::hovered, this, &ReportDialog::highlightPrint);
     connect(m_imgPrint, &PictureButton::clicked, this, &ReportDialog::print);
 
+    setTabChain({m_txtReport, m_imgPrint});
     exitLabel()->raise();
 
     composeText();

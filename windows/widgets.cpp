@@ -1,6 +1,7 @@
 #include "windows/widgets.h"
 
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -18,6 +19,8 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     if (className == QLatin1String("quizzle::SpokenLine"))
         return new QAccessibleWidget(widget, QAccessible::StaticText);
+    if (className == QLatin1String("quizzle::Announcer"))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     return nullptr;
 }
 
@@ -28,6 +31,40 @@ void installAccessibleFactory()
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+// Buttons the keyboard reaches take the focus from it alone: a click leaves the focus
+// where it was, so pointer users see no frame appear.
+constexpr Qt::FocusPolicy kButtonFocus = Qt::TabFocus;
+constexpr int kFocusPen = 2;
+// The focus frame lies inside the edge, where the hover border and the practice-sheet
+// window's selection frame are drawn, so that all three show at once.
+constexpr int kFocusInset = 3;
+
+// A dashed frame while the button has the focus: a shape, not only a colour, and unlike
+// the solid hover border.
+void paintFocusFrame(QPainter& painter, const QWidget& button)
+{
+    if (!button.hasFocus())
+        return;
+    painter.setPen(QPen(button.palette().color(QPalette::Highlight), kFocusPen, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    const qreal edge = kFocusInset + kFocusPen / 2.0;
+    painter.drawRect(QRectF(button.rect()).adjusted(edge, edge, -edge, -edge));
+}
+
+// Enter presses the focused button, as Space does; a held Enter presses it once. True
+// when the key was Enter.
+bool pressOnEnter(QAbstractButton& button, QKeyEvent& event)
+{
+    if (event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter)
+        return false;
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    event.accept();
+    if (!event.isAutoRepeat())
+        button.click();
+    return true;
 }
 } // namespace
 
@@ -75,9 +112,25 @@ void SpokenLine::setSpokenText(const QString& text)
 
 PictureButton::PictureButton(QWidget* parent) : QAbstractButton(parent)
 {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(kButtonFocus);
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
+}
+
+Announcer::Announcer(QWidget* parent) : QWidget(parent)
+{
+    installAccessibleFactory();
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void Announcer::announce(const QString& text)
+{
+    // Shown anew even for the same text: each showing is news to the screen reader.
+    hide();
+    setAccessibleName(text);
+    show();
 }
 
 void PictureButton::setBorderStyle(int style)
@@ -102,6 +155,7 @@ void PictureButton::paintEvent(QPaintEvent*)
         painter.setPen(QPen(Qt::black, 1));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+    paintFocusFrame(painter, *this);
 }
 
 void PictureButton::mouseMoveEvent(QMouseEvent* event)
@@ -113,10 +167,16 @@ void PictureButton::mouseMoveEvent(QMouseEvent* event)
     event->accept();
 }
 
+void PictureButton::keyPressEvent(QKeyEvent* event)
+{
+    if (!pressOnEnter(*this, *event))
+        QAbstractButton::keyPressEvent(event);
+}
+
 TextButton::TextButton(const QString& text, QWidget* parent) : QAbstractButton(parent)
 {
     setText(text);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(kButtonFocus);
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
 }
@@ -134,11 +194,12 @@ QSize TextButton::sizeHint() const
 
 void TextButton::paintEvent(QPaintEvent*)
 {
-    if (text().isEmpty())
-        return;
     QPainter painter(this);
-    painter.setPen(palette().color(foregroundRole()));
-    painter.drawText(rect(), int(m_alignment) | Qt::TextWordWrap, text());
+    if (!text().isEmpty()) {
+        painter.setPen(palette().color(foregroundRole()));
+        painter.drawText(rect(), int(m_alignment) | Qt::TextWordWrap, text());
+    }
+    paintFocusFrame(painter, *this);
 }
 
 void TextButton::mouseMoveEvent(QMouseEvent* event)
@@ -146,6 +207,12 @@ void TextButton::mouseMoveEvent(QMouseEvent* event)
     Q_EMIT hovered();
     QAbstractButton::mouseMoveEvent(event);
     event->accept();
+}
+
+void TextButton::keyPressEvent(QKeyEvent* event)
+{
+    if (!pressOnEnter(*this, *event))
+        QAbstractButton::keyPressEvent(event);
 }
 
 void setPointSizeIfChanged(QWidget* widget, double points)

@@ -38,8 +38,24 @@ public:
     void setSpokenText(const QString& text);
 };
 
+// Tells screen readers news as it happens, wherever the keyboard focus is: each
+// announce() shows the element anew as a notification named with the text, and screen
+// readers speak a notification the moment it shows. It paints nothing and takes neither
+// the pointer nor the focus. A changed name or description of the focused control would
+// not do: the platform bridge of the Qt version in use reports such a change without the
+// new text, and the screen reader then says nothing.
+class Announcer : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Announcer(QWidget* parent = nullptr);
+    void announce(const QString& text);
+};
+
 // A picture that acts as a button: it paints its picture and, with border style 1, a
-// single-line border. It takes no keyboard focus; mouse moves over it emit hovered().
+// single-line border. Mouse moves over it emit hovered(). It takes the focus from the
+// keyboard only (a click leaves the focus where it was), shows a dashed frame while it has
+// it, and Enter or Space presses it.
 class PictureButton : public QAbstractButton
 {
     Q_OBJECT
@@ -57,13 +73,15 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int m_borderStyle = 0;
 };
 
 // A label that acts as a button (Setup, Report, Print Sheets, the "X" close mark, the
-// About hot spot): painted as plain text, pressable by assistive tools, no focus.
+// About hot spot): painted as plain text, pressable by assistive tools. Like a picture
+// button it takes the focus from the keyboard only, shows it, and answers Enter and Space.
 class TextButton : public QAbstractButton
 {
     Q_OBJECT
@@ -78,6 +96,7 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Qt::Alignment m_alignment = Qt::AlignCenter;

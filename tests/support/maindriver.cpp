@@ -120,11 +120,27 @@ int MainDriver::passSeconds(int seconds)
 
 QStringList MainDriver::through(const QString& name, ModalScript& script)
 {
-    script.run([&] { click(name); });
+    return outcome(script, [&] { click(name); });
+}
+
+QStringList MainDriver::throughKeys(const QList<int>& keys, ModalScript& script)
+{
+    return outcome(script, [&] { press(keys); });
+}
+
+QStringList MainDriver::outcome(ModalScript& script, const std::function<void()>& call)
+{
+    script.run(call);
     QStringList problems = script.problems;
     if (!script.finished())
         problems << QStringLiteral("a window the script waited for did not open");
     return problems;
+}
+
+bool MainDriver::activate()
+{
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window.get());
 }
 
 } // namespace quizzle::test

@@ -10,6 +10,7 @@
 #include <QPair>
 #include <QPoint>
 
+#include <functional>
 #include <memory>
 
 class QTimer;
@@ -76,6 +77,12 @@ public:
     // Clicks the control of that name and acts on the modal windows it opens in turn;
     // what went wrong with the script (a window missing or unexpected) comes back.
     QStringList through(const QString& name, ModalScript& script);
+    // The same for keys pressed, as press() gives them.
+    QStringList throughKeys(const QList<int>& keys, ModalScript& script);
+
+    // Makes the window the active one, as a desktop does when it opens: shortcuts are in
+    // force, and a screen reader's bridge follows the focus. False if it never became so.
+    bool activate();
 
     TestPlatform& tp;
     RunState shared;
@@ -84,6 +91,7 @@ public:
 
 private:
     void start(SettingsStore* store);
+    static QStringList outcome(ModalScript& script, const std::function<void()>& call);
 };
 
 } // namespace quizzle::test

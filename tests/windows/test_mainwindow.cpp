@@ -218,7 +218,7 @@ void TestMainWindow::designTexts_data()
                             << QString::fromUtf8(tip) << points << bold;
     };
     row("lblTeacher", "Print Sheets", "", 8.25, false);
-    row("imgTeacher", "", " Print Practice Sheets ", 0, false);
+    row("imgTeacher", "", " Print Practice Sheets  (F7)", 0, false);
     row("Label2",
         "Use the Numpad keys to enter your answers quickly. The object is to solve as many "
         "expressions in as little time as possible.",
@@ -226,15 +226,15 @@ void TestMainWindow::designTexts_data()
     row("lblSkill", "", "", 8.25, true);
     row("lbl_5", "Your Skill Level =", "", 8.25, false);
     row("lblConfig", "Setup", "", 8.25, false);
-    row("imgConfig", "", " Set up Number ranges ", 0, false);
+    row("imgConfig", "", " Set up Number ranges  (F5)", 0, false);
     row("lblReport", "Report", "", 8.25, false);
-    row("imgReport", "", " View Progress Report ", 0, false);
+    row("imgReport", "", " View Progress Report  (F6)", 0, false);
     row("lblTell", "", "", 12, true);
     row("lblInfo", "", "", 9.75, false);
     row("imgSolve", "", "Click here, or press F2 to solve problem", 0, false);
     row("lblExit", "X", " Exit ", 12, true);
     row("lblTime", "00:00", "", 18, true);
-    row("imgNew", "", " Click to begin a New session ", 0, false);
+    row("imgNew", "", " Click to begin a New session  (Ctrl+N)", 0, false);
     row("lblSelect", "Select an Operation", "", 9.75, false);
     row("lbl_3", "Problem No.", "", 9.75, true);
     row("lblTotDone", "0", "", 18, false);

@@ -230,7 +230,8 @@ void TestRangeSetupDialog::showsTheDesign()
     QCOMPARE(save->geometry(), save2->geometry());
     for (PictureButton* button : {save, save2}) {
         QCOMPARE(button->toolTip(), QStringLiteral("Save and close"));
-        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        // Tab reaches it; a click leaves the focus where it was.
+        QCOMPARE(button->focusPolicy(), Qt::TabFocus);
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(button);
         QCOMPARE(a->role(), QAccessible::Button);
         QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Save"));

@@ -164,7 +164,7 @@ void TestReportDialog::controlsAndScreenReaderNames()
     PictureButton* print = f.print();
     QCOMPARE(print->toolTip(), QStringLiteral(" Print Report "));
     QVERIFY(!print->icon().isNull());
-    QCOMPARE(print->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(print->focusPolicy(), Qt::TabFocus);
     QAccessibleInterface* button = QAccessible::queryAccessibleInterface(print);
     QVERIFY(button);
     QCOMPARE(button->role(), QAccessible::Button);
