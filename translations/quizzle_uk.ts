@@ -537,6 +537,26 @@ This means that there is NO range of numbers to pick from. Please correct this t
         <extracomment>What a screen reader says for the problem on show: &quot;12 plus 7 equals&quot;. %1 and %3 are the numbers, %2 the operation&apos;s spoken sign (&quot;plus&quot;, &quot;times&quot;).</extracomment>
         <translation>%1 %2 %3 дорівнює</translation>
     </message>
+    <message>
+        <source> (%1)</source>
+        <extracomment>Follows a tool tip&apos;s words: %1 is the key that does the same, such as &quot;F5&quot;.</extracomment>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 equals %4</source>
+        <extracomment>A solved problem as a screen reader says it: &quot;12 times 7 equals 84&quot;. %1 and %3 are the numbers, %2 the operation&apos;s spoken sign, %4 the answer.</extracomment>
+        <translation>%1 %2 %3 дорівнює %4</translation>
+    </message>
+    <message>
+        <source>Problem %1: %2</source>
+        <extracomment>Told to screen readers with each new problem: %1 is the problem number, %2 the problem as spoken (&quot;12 times 7 equals&quot;).</extracomment>
+        <translation>Приклад %1: %2</translation>
+    </message>
+    <message>
+        <source>Score %1, skill level %2</source>
+        <extracomment>Told to screen readers after each answer: %1 is the score (&quot;83 %&quot;), %2 the skill level (a number from 0 to 100).</extracomment>
+        <translation>Рахунок %1, рівень %2</translation>
+    </message>
 </context>
 <context>
     <name>quizzle::NewPasswordDialog</name>
