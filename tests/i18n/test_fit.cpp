@@ -4,7 +4,8 @@
 // against their cells the same way.
 //
 // With QUIZZLE_SCREENSHOTS set to a folder, each window state checked is also saved
-// there as <language>-<state>.png, for a person to look at.
+// there as <language>-<state>.png, and each printed page as a PDF file, for a person to
+// look at.
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "core/practicesheet.h"
@@ -30,6 +31,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -128,15 +130,33 @@ QStringList misfits(QWidget* root)
     return found;
 }
 
+// The folder QUIZZLE_SCREENSHOTS names, made if need be; empty when it is not set.
+QString screenshotFolder()
+{
+    const QString folder = qEnvironmentVariable("QUIZZLE_SCREENSHOTS");
+    if (!folder.isEmpty())
+        QDir().mkpath(folder);
+    return folder;
+}
+
+// Keeps a copy of a printed page, when asked.
+void keepPicture(const QString& pdf, const QString& language, const QString& state)
+{
+    const QString folder = screenshotFolder();
+    if (!folder.isEmpty()) {
+        const QString copy = QDir(folder).filePath(language + u'-' + state + u".pdf");
+        QFile::remove(copy);
+        QFile::copy(pdf, copy);
+    }
+}
+
 // Checks window as it stands now and, when asked, keeps a picture of it.
 void checkFit(QWidget* window, const QString& language, const QString& state)
 {
     QCoreApplication::processEvents();
-    const QString folder = qEnvironmentVariable("QUIZZLE_SCREENSHOTS");
-    if (!folder.isEmpty()) {
-        QDir().mkpath(folder);
+    const QString folder = screenshotFolder();
+    if (!folder.isEmpty())
         window->grab().save(QDir(folder).filePath(language + u'-' + state + u".png"));
-    }
     const QStringList found = misfits(window);
     QVERIFY2(found.isEmpty(), qPrintable(state + u": " + found.join(u"; ")));
 }
@@ -557,9 +577,11 @@ void TestFit::printedSheets()
         sheet.sign = sheetSign(op);
         for (const bool answerSheet : {false, true}) {
             const QString where = QStringLiteral("%1 %2").arg(operationName(op)).arg(answerSheet);
-            MeasuringPrinter printer(service.openPdf(dir.filePath(QStringLiteral("sheet.pdf")),
-                                                     QStringLiteral("sheet")));
+            const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+            MeasuringPrinter printer(service.openPdf(pdf, QStringLiteral("sheet")));
             QVERIFY(printSheetPage(printer, sheet, answerSheet, today));
+            keepPicture(pdf, m_language,
+                        QStringLiteral("sheet%1-%2").arg(indexOf(op)).arg(answerSheet));
 
             // The blanks' labels end before the line to write on that follows each.
             const double pageWidth = printer.printableWidth();
