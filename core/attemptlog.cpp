@@ -24,8 +24,10 @@ QString outcomeText(Outcome outcome)
         //: The verdict after an attempt in the report: "12 + 7 = 19 - Correct".
         return AttemptText::tr(" - Correct");
     case Outcome::Wrong:
+        //: The verdict after an attempt in the report: "6 x 4 = 20 - Wrong".
         return AttemptText::tr(" - Wrong");
     case Outcome::Assisted:
+        //: The verdict after a problem solved for the pupil, in the report.
         return AttemptText::tr(" - Assisted");
     }
     return {};

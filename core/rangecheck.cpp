@@ -52,14 +52,15 @@ QString productsTooLongText(int low, int high)
     // The limit is the same for every low bound that has one; a low bound above it has
     // to come down as well.
     const int limit = highestMultiplicationBound(0).value_or(0);
-    //: %1 is the largest number whose square has 4 digits, %2 that square.
-    const QString fix =
-        low <= limit
-            ? RangeMessages::tr(
-                  "Please change the highest multiplication number to %1 or less (%1 x %1 = %2).")
-            //: %1 is the largest number whose square has 4 digits, %2 that square.
-            : RangeMessages::tr(
-                  "Please change both multiplication numbers to %1 or less (%1 x %1 = %2).");
+    QString fix;
+    if (low <= limit)
+        //: %1 is the largest number whose square has 4 digits, %2 that square.
+        fix = RangeMessages::tr(
+            "Please change the highest multiplication number to %1 or less (%1 x %1 = %2).");
+    else
+        //: %1 is the largest number whose square has 4 digits, %2 that square.
+        fix = RangeMessages::tr(
+            "Please change both multiplication numbers to %1 or less (%1 x %1 = %2).");
     return why + u' ' + fix.arg(limit).arg(int(limit) * limit);
 }
 

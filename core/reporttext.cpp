@@ -38,12 +38,17 @@ QString composeReport(const RunState& run, QDate today, const QLocale& locale)
     text += ReportText::tr(kReportTitleSource) % kTab % kTab % reportDate(today, locale) % kCrLf %
             kCrLf;
     // The totals stand two to a line, parted by a tab.
-    text += ReportText::tr("Total problems done today = %1").arg(num(run.report.problems)) % kTab %
-            ReportText::tr("Total Attempts = %1").arg(num(log.size())) % kCrLf;
-    text += ReportText::tr("Total Correct Answers = %1").arg(num(run.report.right)) % kTab %
-            //: No blank before the number: the report has always been written so.
-            ReportText::tr("Total Incorrect/Assisted Answers =%1").arg(num(run.report.wrong)) %
-            kCrLf;
+    //: A total of the report, the first of two on its line: %1 is a count.
+    const QString problems = ReportText::tr("Total problems done today = %1");
+    //: A total of the report, after a tab: %1 is a count.
+    const QString attempts = ReportText::tr("Total Attempts = %1");
+    //: A total of the report, the first of two on its line: %1 is a count.
+    const QString right = ReportText::tr("Total Correct Answers = %1");
+    //: A total of the report, after a tab: %1 is a count. No blank before the number: the
+    //: report has always been written so.
+    const QString wrong = ReportText::tr("Total Incorrect/Assisted Answers =%1");
+    text += problems.arg(num(run.report.problems)) % kTab % attempts.arg(num(log.size())) % kCrLf;
+    text += right.arg(num(run.report.right)) % kTab % wrong.arg(num(run.report.wrong)) % kCrLf;
     //: %1 is the score in per cent: "67%".
     text += ReportText::tr("Your Score = %1%").arg(num(score)) % kTab % kTab;
     //: %1 is the skill level, a number from 0 to 100.

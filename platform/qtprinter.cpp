@@ -410,12 +410,13 @@ bool QtPrinter::endDocument()
         return false;
     }
     if (!m_painter.end() || m_printer->printerState() == QPrinter::Error) {
-        fail(m_printerName.isEmpty()
-                 //: %1 is the file's path.
-                 ? PrinterText::tr("The file \"%1\" could not be written.").arg(m_pdfPath)
-                 //: %1 is the printer's name.
-                 : PrinterText::tr("The print job could not be sent to the printer \"%1\".")
-                       .arg(m_printerName));
+        if (m_printerName.isEmpty())
+            //: %1 is the file's path.
+            fail(PrinterText::tr("The file \"%1\" could not be written.").arg(m_pdfPath));
+        else
+            //: %1 is the printer's name.
+            fail(PrinterText::tr("The print job could not be sent to the printer \"%1\".")
+                     .arg(m_printerName));
         return false;
     }
     if (m_printerName.isEmpty() && QFileInfo(m_pdfPath).size() <= 0) {

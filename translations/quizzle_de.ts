@@ -10,10 +10,12 @@
     </message>
     <message>
         <source> - Wrong</source>
+        <extracomment>The verdict after an attempt in the report: &quot;6 x 4 = 20 - Wrong&quot;.</extracomment>
         <translation> - Falsch</translation>
     </message>
     <message>
         <source> - Assisted</source>
+        <extracomment>The verdict after a problem solved for the pupil, in the report.</extracomment>
         <translation> - Mit Hilfe</translation>
     </message>
 </context>
@@ -239,6 +241,7 @@
     </message>
     <message>
         <source>The print job could not be sent to the printer &quot;%1&quot;.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
         <translation>Der Druckauftrag konnte nicht an den Drucker „%1“ gesendet werden.</translation>
     </message>
     <message>
@@ -260,6 +263,7 @@
     </message>
     <message>
         <source>Please change both multiplication numbers to %1 or less (%1 x %1 = %2).</source>
+        <extracomment>%1 is the largest number whose square has 4 digits, %2 that square.</extracomment>
         <translation>Ändere bitte beide Zahlen der Multiplikation auf %1 oder weniger (%1 x %1 = %2).</translation>
     </message>
     <message>
@@ -308,19 +312,22 @@ Damit gibt es KEINEN Zahlenbereich, aus dem gewählt werden kann. Bitte korrigie
     <name>ReportText</name>
     <message>
         <source>Total problems done today = %1</source>
+        <extracomment>A total of the report, the first of two on its line: %1 is a count.</extracomment>
         <translation>Aufgaben heute insgesamt = %1</translation>
     </message>
     <message>
         <source>Total Attempts = %1</source>
+        <extracomment>A total of the report, after a tab: %1 is a count.</extracomment>
         <translation>Versuche insgesamt = %1</translation>
     </message>
     <message>
         <source>Total Correct Answers = %1</source>
+        <extracomment>A total of the report, the first of two on its line: %1 is a count.</extracomment>
         <translation>Richtig insgesamt = %1</translation>
     </message>
     <message>
         <source>Total Incorrect/Assisted Answers =%1</source>
-        <extracomment>No blank before the number: the report has always been written so.</extracomment>
+        <extracomment>A total of the report, after a tab: %1 is a count. No blank before the number: the report has always been written so.</extracomment>
         <translation>Falsch/mit Hilfe insgesamt =%1</translation>
     </message>
     <message>
@@ -467,6 +474,7 @@ Damit gibt es KEINEN Zahlenbereich, aus dem gewählt werden kann. Bitte korrigie
     </message>
     <message>
         <source>0 %</source>
+        <extracomment>The score before the first answer.</extracomment>
         <translation>0 %</translation>
     </message>
     <message>
@@ -483,6 +491,7 @@ Damit gibt es KEINEN Zahlenbereich, aus dem gewählt werden kann. Bitte korrigie
     </message>
     <message>
         <source>Incorrect Answers so far = </source>
+        <extracomment>The blank at the end is the design&apos;s.</extracomment>
         <translation>Bisher falsch = </translation>
     </message>
     <message>
@@ -508,11 +517,11 @@ Damit gibt es KEINEN Zahlenbereich, aus dem gewählt werden kann. Bitte korrigie
     </message>
     <message>
         <source>Correct !!</source>
-        <extracomment>After a right answer: %1 is a praise word (&quot;Excellent&quot;, &quot;Way to go&quot;).</extracomment>
         <translation>Richtig!!</translation>
     </message>
     <message>
         <source>%1 !!</source>
+        <extracomment>After a right answer: %1 is a praise word (&quot;Excellent&quot;, &quot;Way to go&quot;).</extracomment>
         <translation>%1!!</translation>
     </message>
     <message>
@@ -776,6 +785,7 @@ Es wurde keine Blattnummer verbraucht.</translation>
 %1
 
 No sheet number was used up; you can start the print job again when the printer is ready.</source>
+        <extracomment>%1 is the reason, in a sentence or two.</extracomment>
         <translation>Das Übungsblatt konnte nicht gedruckt werden.
 
 %1
@@ -867,6 +877,7 @@ Möchtest du das Lösungsblatt stattdessen als PDF-Datei speichern?</translation
     </message>
     <message>
         <source>%1 lowest number</source>
+        <extracomment>A range box&apos;s name for screen readers: %1 is the operation (&quot;Addition&quot;).</extracomment>
         <translation>%1 – kleinste Zahl</translation>
     </message>
     <message>

@@ -10,10 +10,12 @@
     </message>
     <message>
         <source> - Wrong</source>
+        <extracomment>The verdict after an attempt in the report: &quot;6 x 4 = 20 - Wrong&quot;.</extracomment>
         <translation> - Error</translation>
     </message>
     <message>
         <source> - Assisted</source>
+        <extracomment>The verdict after a problem solved for the pupil, in the report.</extracomment>
         <translation> - Con ayuda</translation>
     </message>
 </context>
@@ -239,6 +241,7 @@
     </message>
     <message>
         <source>The print job could not be sent to the printer &quot;%1&quot;.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
         <translation>No se pudo enviar el trabajo de impresión a la impresora «%1».</translation>
     </message>
     <message>
@@ -260,6 +263,7 @@
     </message>
     <message>
         <source>Please change both multiplication numbers to %1 or less (%1 x %1 = %2).</source>
+        <extracomment>%1 is the largest number whose square has 4 digits, %2 that square.</extracomment>
         <translation>Cambia los dos números de la multiplicación a %1 o menos (%1 x %1 = %2).</translation>
     </message>
     <message>
@@ -308,19 +312,22 @@ Así NO hay ningún rango de números entre los que elegir. Corrígelo y vuelve 
     <name>ReportText</name>
     <message>
         <source>Total problems done today = %1</source>
+        <extracomment>A total of the report, the first of two on its line: %1 is a count.</extracomment>
         <translation>Ejercicios hechos hoy = %1</translation>
     </message>
     <message>
         <source>Total Attempts = %1</source>
+        <extracomment>A total of the report, after a tab: %1 is a count.</extracomment>
         <translation>Intentos en total = %1</translation>
     </message>
     <message>
         <source>Total Correct Answers = %1</source>
+        <extracomment>A total of the report, the first of two on its line: %1 is a count.</extracomment>
         <translation>Total de aciertos = %1</translation>
     </message>
     <message>
         <source>Total Incorrect/Assisted Answers =%1</source>
-        <extracomment>No blank before the number: the report has always been written so.</extracomment>
+        <extracomment>A total of the report, after a tab: %1 is a count. No blank before the number: the report has always been written so.</extracomment>
         <translation>Total de fallos/con ayuda =%1</translation>
     </message>
     <message>
@@ -467,6 +474,7 @@ Así NO hay ningún rango de números entre los que elegir. Corrígelo y vuelve 
     </message>
     <message>
         <source>0 %</source>
+        <extracomment>The score before the first answer.</extracomment>
         <translation>0 %</translation>
     </message>
     <message>
@@ -483,6 +491,7 @@ Así NO hay ningún rango de números entre los que elegir. Corrígelo y vuelve 
     </message>
     <message>
         <source>Incorrect Answers so far = </source>
+        <extracomment>The blank at the end is the design&apos;s.</extracomment>
         <translation>Respuestas incorrectas = </translation>
     </message>
     <message>
@@ -508,11 +517,11 @@ Así NO hay ningún rango de números entre los que elegir. Corrígelo y vuelve 
     </message>
     <message>
         <source>Correct !!</source>
-        <extracomment>After a right answer: %1 is a praise word (&quot;Excellent&quot;, &quot;Way to go&quot;).</extracomment>
         <translation>¡¡Correcto!!</translation>
     </message>
     <message>
         <source>%1 !!</source>
+        <extracomment>After a right answer: %1 is a praise word (&quot;Excellent&quot;, &quot;Way to go&quot;).</extracomment>
         <translation>¡¡%1!!</translation>
     </message>
     <message>
@@ -776,6 +785,7 @@ No se ha gastado ningún número de hoja.</translation>
 %1
 
 No sheet number was used up; you can start the print job again when the printer is ready.</source>
+        <extracomment>%1 is the reason, in a sentence or two.</extracomment>
         <translation>No se pudo imprimir la hoja de ejercicios.
 
 %1
@@ -867,6 +877,7 @@ Save the answer sheet as a PDF file instead?</source>
     </message>
     <message>
         <source>%1 lowest number</source>
+        <extracomment>A range box&apos;s name for screen readers: %1 is the operation (&quot;Addition&quot;).</extracomment>
         <translation>%1 – número menor</translation>
     </message>
     <message>

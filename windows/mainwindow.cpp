@@ -490,6 +490,7 @@ void MainWindow::buildFace()
                               kMediumPoints, true, Qt::AlignCenter);
     m_problemNumberLabel = makeLabel(this, QStringLiteral("lblTotDone"), QStringLiteral("0"),
                                      kProblemNo, kLargePoints, false, Qt::AlignCenter);
+    //: The score before the first answer.
     m_scoreLabel = makeLabel(this, QStringLiteral("lblScore"), tr("0 %"), kScore, kVerdictPoints,
                              true, Qt::AlignCenter);
     m_captions[4] = makeLabel(this, indexed("lbl", 4), tr("Score"), kScoreCaption, kMediumPoints,
@@ -499,6 +500,7 @@ void MainWindow::buildFace()
         makeLabel(this, QStringLiteral("lblOper"), tr("Operation"), kOperName, kMediumPoints, true);
 
     const QString countCaptions[] = {tr("Correct Answers so far ="),
+                                     //: The blank at the end is the design's.
                                      tr("Incorrect Answers so far = "),
                                      tr("Answers solved by Assistance =")};
     for (int i = 0; i < 3; ++i) {
@@ -707,9 +709,11 @@ void MainWindow::judgeAnswer()
         return;
     if (verdict->right) {
         setVerdictColour(kRightColour);
-        //: After a right answer: %1 is a praise word ("Excellent", "Way to go").
-        m_verdictLabel->setText(verdict->praise.isEmpty() ? tr("Correct !!")
-                                                          : tr("%1 !!").arg(verdict->praise));
+        if (verdict->praise.isEmpty())
+            m_verdictLabel->setText(tr("Correct !!"));
+        else
+            //: After a right answer: %1 is a praise word ("Excellent", "Way to go").
+            m_verdictLabel->setText(tr("%1 !!").arg(verdict->praise));
         m_infoLabel->setText(tr("Next one! Type the Answer and press the Enter key to continue"));
         showProblem();
     } else {

@@ -389,20 +389,23 @@ void PracticeSheetDialog::print()
     case PageOutcome::Cancelled:
         m_sheet.number = lastPrinted;
         return;
-    case PageOutcome::Failed:
+    case PageOutcome::Failed: {
         m_sheet.number = lastPrinted;
-        m_platform.messages.show(
-            this,
+        QString text;
+        if (toPdf)
             //: %1 is the reason, in a sentence or two.
-            toPdf ? tr("The practice sheet could not be saved.\n\n%1\n\nNo sheet number was "
-                       "used up.")
-                        .arg(error)
-                  //: %1 is the reason, in a sentence or two.
-                  : tr("The practice sheet could not be printed.\n\n%1\n\nNo sheet number was "
-                       "used up; you can start the print job again when the printer is ready.")
-                        .arg(error),
-            MessageBoxes::Icon::Warning, MessageBoxes::Buttons::Ok);
+            text = tr("The practice sheet could not be saved.\n\n%1\n\nNo sheet number was "
+                      "used up.")
+                       .arg(error);
+        else
+            //: %1 is the reason, in a sentence or two.
+            text = tr("The practice sheet could not be printed.\n\n%1\n\nNo sheet number was "
+                      "used up; you can start the print job again when the printer is ready.")
+                       .arg(error);
+        m_platform.messages.show(this, text, MessageBoxes::Icon::Warning,
+                                 MessageBoxes::Buttons::Ok);
         return;
+    }
     }
     if (m_printChoice == 0)
         return;

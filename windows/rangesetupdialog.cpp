@@ -150,11 +150,12 @@ RangeSetupDialog::RangeSetupDialog(RunState& shared, const Platform& platform, Q
             box->setFont(designFont(kPlainPoints, false));
             box->setMaxLength(kMaxBoxChars);
             box->setValidator(validator);
-            //: A range box's name for screen readers: %1 is the operation ("Addition").
-            box->setAccessibleName(high ? tr("%1 highest number").arg(operationName(op))
-                                        //: A range box's name for screen readers: %1 is the
-                                        //: operation ("Addition").
-                                        : tr("%1 lowest number").arg(operationName(op)));
+            if (high)
+                //: A range box's name for screen readers: %1 is the operation ("Addition").
+                box->setAccessibleName(tr("%1 highest number").arg(operationName(op)));
+            else
+                //: A range box's name for screen readers: %1 is the operation ("Addition").
+                box->setAccessibleName(tr("%1 lowest number").arg(operationName(op)));
             box->setGeometry(pxRect(left, kBoxTop, kBoxWidth, kBoxHeight));
             box->installEventFilter(this);
             caption->setBuddy(box);
