@@ -241,7 +241,8 @@ NewPasswordDialog::NewPasswordDialog(RunState& shared, const Platform& platform,
         label->setGeometry(pxRect(kMargin, y + kLabelDrop, kNewLabelWidth, kLabelHeight));
         QLineEdit* box = passwordBox(name, this);
         box->setGeometry(pxRect(kNewBoxLeft, y, kNewBoxWidth, kBoxHeight));
-        box->setAccessibleName(QString(caption).remove(u'&').remove(u':'));
+        // French sets a no-break space before the colon: it goes with it.
+        box->setAccessibleName(QString(caption).remove(u'&').remove(u':').trimmed());
         label->setBuddy(box);
         y += kNewRowHeight;
         return box;
