@@ -15,9 +15,17 @@ case ${ATSPI_SESSION_STAGE:-} in
     ATSPI_SESSION_STAGE=bus exec dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@"
     ;;
 bus)
-    # A display of our own, likewise.
-    ATSPI_SESSION_STAGE=display exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-        bash "${BASH_SOURCE[0]}" "$@"
+    # A display of our own, likewise. Xvfb picks a free display number itself and tells
+    # it on a pipe, so that runs side by side never race for one.
+    fifo_dir=$(mktemp -d)
+    trap 'rm -rf "$fifo_dir"' EXIT
+    mkfifo "$fifo_dir/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo_dir/display" \
+        >/dev/null 2>&1 &
+    xvfb=$!
+    trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true; rm -rf "$fifo_dir"' EXIT
+    read -r -t 30 number <"$fifo_dir/display" || { echo "atspi-session: Xvfb did not start" >&2; exit 1; }
+    DISPLAY=:$number ATSPI_SESSION_STAGE=display bash "${BASH_SOURCE[0]}" "$@"
     ;;
 display)
     # The launcher puts the accessibility bus on the session bus and on the display, where
