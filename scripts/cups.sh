@@ -6,7 +6,7 @@
 #   cups.sh stop [folder]    stops what start started and removes the folder, if it is there
 # The folder defaults to $TMPDIR/quizzle-cups-<uid>; the tests get theirs from CMake.
 #
-# Its queues: "PDF", the scheduler's default, which writes each job's document to
+# Its queues: "PDF", which writes each job's document to
 # <folder>/out/<title, blanks made underscores>-job_<number>.pdf, and "QuizzleStopped",
 # stopped and refusing jobs. Programs reach it through the environment:
 #   CUPS_SERVER=<folder>/sock/cups.sock PRINTER=PDF
@@ -53,7 +53,7 @@ recorded_alive() { [[ -s $1 ]] && alive "$(cat "$1")"; }
 
 record() { echo "$1 $(start_time "$1")" >"$2"; }
 
-scheduler_answers() { lpstat -r 2>/dev/null | grep -q 'scheduler is running'; }
+scheduler_answers() { lpstat -h "$socket" -r 2>/dev/null | grep -q 'scheduler is running'; }
 
 # Makes the folder, or takes back one an earlier start left; refuses anything else.
 claim_folder() {
@@ -155,18 +155,20 @@ supervise() {
 }
 
 add_queues() {
-    if ! lpstat -p "$queue" >/dev/null 2>&1; then
-        lpadmin -p "$queue" -v "quizzle:$out_dir"
+    # Every command names the private scheduler itself, not only through CUPS_SERVER. No
+    # default destination is set anywhere: the tests choose the queue with PRINTER.
+    local at=(-h "$socket")
+    if ! lpstat "${at[@]}" -p "$queue" >/dev/null 2>&1; then
+        lpadmin "${at[@]}" -p "$queue" -v "quizzle:$out_dir"
     fi
-    cupsenable "$queue"
-    cupsaccept "$queue"
-    lpadmin -d "$queue"
+    cupsenable "${at[@]}" "$queue"
+    cupsaccept "${at[@]}" "$queue"
     # A queue that is stopped and refuses jobs, for the tests of a printer that cannot print.
-    if ! lpstat -p "$stopped_queue" >/dev/null 2>&1; then
-        lpadmin -p "$stopped_queue" -v "quizzle:$out_dir"
+    if ! lpstat "${at[@]}" -p "$stopped_queue" >/dev/null 2>&1; then
+        lpadmin "${at[@]}" -p "$stopped_queue" -v "quizzle:$out_dir"
     fi
-    cupsdisable "$stopped_queue"
-    cupsreject "$stopped_queue"
+    cupsdisable "${at[@]}" "$stopped_queue"
+    cupsreject "${at[@]}" "$stopped_queue"
 }
 
 start() {
