@@ -855,14 +855,9 @@ void MainWindow::openAbout()
     window.exec();
 }
 
-void MainWindow::exitProgram()
-{
-    close();
-}
-
 void MainWindow::exitClicked()
 {
-    exitProgram();
+    close();
 }
 
 void MainWindow::faceMouseMove()
@@ -982,7 +977,7 @@ void MainWindow::releaseKey(QKeyCombination pressed)
         openPracticeSheets();
         return;
     case kExitKey:
-        exitProgram();
+        close();
         return;
     default:
         break;

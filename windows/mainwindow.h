@@ -125,7 +125,6 @@ private:
     void openReport();
     void openPracticeSheets();
     void openAbout();
-    void exitProgram();
     template <class Door> void withClockStopped(Door door);
 
     void clearHighlights();

@@ -200,7 +200,7 @@ PracticeSheetDialog::PracticeSheetDialog(RunState& shared, const Platform& platf
         check->setCheckable(true);
         check->setAutoExclusive(true);
         check->setGeometry(pxRect(0, kOptionTops[i] - kOptionTops[0], kChkSize, kChkSize));
-        connect(check, &PictureButton::clicked, this, [this, i] { choosePrintOptionByMark(i); });
+        connect(check, &PictureButton::clicked, this, [this, i] { choosePrintOption(i); });
         m_imgChk[i] = check;
     }
     const QString templates[][2] = {{QStringLiteral("chk_unchecked"), tr("unchecked")},
@@ -345,11 +345,6 @@ void PracticeSheetDialog::choosePrintOption(int index)
     setBold(m_lblPrint[index], true);
     setBold(m_lblPrint[other], false);
     m_imgChk[other]->setPicture(m_chkTemplates[0]->picture());
-}
-
-void PracticeSheetDialog::choosePrintOptionByMark(int index)
-{
-    choosePrintOption(index);
 }
 
 void PracticeSheetDialog::faceMouseMove()

@@ -42,7 +42,6 @@ private:
     void storeSheetNumber();
     void chooseOperation(int index);
     void choosePrintOption(int index);
-    void choosePrintOptionByMark(int index);
     void print();
     void changePassword();
 
