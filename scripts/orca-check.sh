@@ -187,14 +187,14 @@ words() { wc -w <<<"$heard"; }
 # The texts heard, as the program and Orca say them in the language.
 case $language in
 de)
-    t_start="Um zu beginnen, drücke Plus, Minus, Stern oder Schrägstrich"
-    t_times=mal t_answer="deine Antwort" t_none="noch keine Antwort" t_removed="entfernt"
+    t_start="Zum Beginnen drücke Plus, Minus, Stern oder Schrägstrich"
+    t_times=mal t_answer="deine Antwort" t_none="noch keine Antwort" t_removed="%s entfernt"
     t_wrong="FALSCHES PASSWORT" t_accepted="Passwort angenommen!" t_correct="!!"
     t_oops="Hoppla! Deine Antwort:" t_copy="Kopieren" t_menu="Menü"
     ;;
 *)
     t_start="To start, press plus, minus, star or slash"
-    t_times=times t_answer="your answer" t_none="no answer yet" t_removed="Removed"
+    t_times=times t_answer="your answer" t_none="no answer yet" t_removed="Removed %s"
     t_wrong="INCORRECT PASSWORD" t_accepted="Password accepted!" t_correct=" !!"
     t_oops="Oops! You entered" t_copy="Copy" t_menu="menu"
     ;;
@@ -226,7 +226,7 @@ first=${answer:0:1}
 keys typed "$first" F3
 expect "$left $t_times $right, $t_answer $first"
 keys backspace BackSpace
-expect "$t_removed $first"
+expect "$(printf "$t_removed" "$first")"
 keys right $(grep -o . <<<"$answer") Return
 expect "$t_correct"
 keys solve F2
