@@ -1019,10 +1019,8 @@ Möchtest du ihn stattdessen als PDF-Datei speichern?</translation>
         <source>Clipboard menu, %n items</source>
         <extracomment>Told to screen readers as the report&apos;s clipboard menu opens: %n is the number of its items.</extracomment>
         <translation>
-            <numerusform>de</numerusform>
-            <numerusform>fr</numerusform>
-            <numerusform>es</numerusform>
-            <numerusform>uk</numerusform>
+            <numerusform>Menü der Zwischenablage, %n Eintrag</numerusform>
+            <numerusform>Menü der Zwischenablage, %n Einträge</numerusform>
         </translation>
     </message>
 </context>

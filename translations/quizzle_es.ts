@@ -1019,10 +1019,8 @@ Do you want to save it as a PDF file instead?</source>
         <source>Clipboard menu, %n items</source>
         <extracomment>Told to screen readers as the report&apos;s clipboard menu opens: %n is the number of its items.</extracomment>
         <translation>
-            <numerusform>de</numerusform>
-            <numerusform>fr</numerusform>
-            <numerusform>es</numerusform>
-            <numerusform>uk</numerusform>
+            <numerusform>Menú del portapapeles, %n elemento</numerusform>
+            <numerusform>Menú del portapapeles, %n elementos</numerusform>
         </translation>
     </message>
 </context>

@@ -933,7 +933,7 @@ Enregistrer plutôt le corrigé en fichier PDF&#xa0;?</translation>
     <message>
         <source>To save your changes, press Tab until the Save button and then Enter; to cancel, press Esc.</source>
         <extracomment>What a screen reader says for the text about the Save and X buttons: the same with the keys of this window.</extracomment>
-        <translation>Pour enregistrer tes modifications, appuie sur Tab jusqu&apos;au bouton Enregistrer, puis sur Entrée ; pour annuler, appuie sur Échap.</translation>
+        <translation>Pour enregistrer tes modifications, appuie sur Tab jusqu&apos;au bouton Enregistrer, puis sur Entrée&#xa0;; pour annuler, appuie sur Échap.</translation>
     </message>
     <message>
         <source>empty</source>
@@ -1019,10 +1019,8 @@ Veux-tu plutôt l&apos;enregistrer en fichier PDF&#xa0;?</translation>
         <source>Clipboard menu, %n items</source>
         <extracomment>Told to screen readers as the report&apos;s clipboard menu opens: %n is the number of its items.</extracomment>
         <translation>
-            <numerusform>de</numerusform>
-            <numerusform>fr</numerusform>
-            <numerusform>es</numerusform>
-            <numerusform>uk</numerusform>
+            <numerusform>Menu du presse-papiers, %n élément</numerusform>
+            <numerusform>Menu du presse-papiers, %n éléments</numerusform>
         </translation>
     </message>
 </context>

@@ -1019,10 +1019,9 @@ Do you want to save it as a PDF file instead?</source>
         <source>Clipboard menu, %n items</source>
         <extracomment>Told to screen readers as the report&apos;s clipboard menu opens: %n is the number of its items.</extracomment>
         <translation>
-            <numerusform>de</numerusform>
-            <numerusform>fr</numerusform>
-            <numerusform>es</numerusform>
-            <numerusform>uk</numerusform>
+            <numerusform>Меню буфера обміну, %n пункт</numerusform>
+            <numerusform>Меню буфера обміну, %n пункти</numerusform>
+            <numerusform>Меню буфера обміну, %n пунктів</numerusform>
         </translation>
     </message>
 </context>
