@@ -872,6 +872,15 @@ Möchtest du das Lösungsblatt stattdessen als PDF-Datei speichern?</translation
         <extracomment>A file name: %1 is the sheet number.</extracomment>
         <translation>Übungsblatt %1.pdf</translation>
     </message>
+    <message>
+        <source>Numbers from %1 to %2</source>
+        <extracomment>A screen reader&apos;s description of an operation of the practice sheets: the lowest and the highest number its problems use.</extracomment>
+        <translation>Zahlen von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Prints the sheets chosen above</source>
+        <translation>Druckt die oben gewählten Blätter</translation>
+    </message>
 </context>
 <context>
     <name>quizzle::RangeSetupDialog</name>
@@ -939,6 +948,10 @@ Möchtest du das Lösungsblatt stattdessen als PDF-Datei speichern?</translation
         <source>empty</source>
         <extracomment>Told to screen readers for a range box left empty.</extracomment>
         <translation>leer</translation>
+    </message>
+    <message>
+        <source>Stores the ranges and closes the window</source>
+        <translation>Speichert die Zahlenbereiche und schließt das Fenster</translation>
     </message>
 </context>
 <context>
@@ -1022,6 +1035,10 @@ Möchtest du ihn stattdessen als PDF-Datei speichern?</translation>
             <numerusform>Menü der Zwischenablage, %n Eintrag</numerusform>
             <numerusform>Menü der Zwischenablage, %n Einträge</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Asks first, then prints the report</source>
+        <translation>Fragt zuerst und druckt dann den Bericht</translation>
     </message>
 </context>
 </TS>

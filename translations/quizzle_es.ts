@@ -872,6 +872,15 @@ Save the answer sheet as a PDF file instead?</source>
         <extracomment>A file name: %1 is the sheet number.</extracomment>
         <translation>Hoja de ejercicios %1.pdf</translation>
     </message>
+    <message>
+        <source>Numbers from %1 to %2</source>
+        <extracomment>A screen reader&apos;s description of an operation of the practice sheets: the lowest and the highest number its problems use.</extracomment>
+        <translation>Números del %1 al %2</translation>
+    </message>
+    <message>
+        <source>Prints the sheets chosen above</source>
+        <translation>Imprime las hojas elegidas arriba</translation>
+    </message>
 </context>
 <context>
     <name>quizzle::RangeSetupDialog</name>
@@ -939,6 +948,10 @@ Save the answer sheet as a PDF file instead?</source>
         <source>empty</source>
         <extracomment>Told to screen readers for a range box left empty.</extracomment>
         <translation>vacío</translation>
+    </message>
+    <message>
+        <source>Stores the ranges and closes the window</source>
+        <translation>Guarda los rangos y cierra la ventana</translation>
     </message>
 </context>
 <context>
@@ -1022,6 +1035,10 @@ Do you want to save it as a PDF file instead?</source>
             <numerusform>Menú del portapapeles, %n elemento</numerusform>
             <numerusform>Menú del portapapeles, %n elementos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Asks first, then prints the report</source>
+        <translation>Pregunta primero y luego imprime el informe</translation>
     </message>
 </context>
 </TS>

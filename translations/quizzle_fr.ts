@@ -872,6 +872,15 @@ Enregistrer plutôt le corrigé en fichier PDF&#xa0;?</translation>
         <extracomment>A file name: %1 is the sheet number.</extracomment>
         <translation>Fiche d&apos;exercices %1.pdf</translation>
     </message>
+    <message>
+        <source>Numbers from %1 to %2</source>
+        <extracomment>A screen reader&apos;s description of an operation of the practice sheets: the lowest and the highest number its problems use.</extracomment>
+        <translation>Nombres de %1 à %2</translation>
+    </message>
+    <message>
+        <source>Prints the sheets chosen above</source>
+        <translation>Imprime les fiches choisies ci-dessus</translation>
+    </message>
 </context>
 <context>
     <name>quizzle::RangeSetupDialog</name>
@@ -939,6 +948,10 @@ Enregistrer plutôt le corrigé en fichier PDF&#xa0;?</translation>
         <source>empty</source>
         <extracomment>Told to screen readers for a range box left empty.</extracomment>
         <translation>vide</translation>
+    </message>
+    <message>
+        <source>Stores the ranges and closes the window</source>
+        <translation>Enregistre les plages et ferme la fenêtre</translation>
     </message>
 </context>
 <context>
@@ -1022,6 +1035,10 @@ Veux-tu plutôt l&apos;enregistrer en fichier PDF&#xa0;?</translation>
             <numerusform>Menu du presse-papiers, %n élément</numerusform>
             <numerusform>Menu du presse-papiers, %n éléments</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Asks first, then prints the report</source>
+        <translation>Demande d&apos;abord, puis imprime le bilan</translation>
     </message>
 </context>
 </TS>

@@ -872,6 +872,15 @@ Save the answer sheet as a PDF file instead?</source>
         <extracomment>A file name: %1 is the sheet number.</extracomment>
         <translation>Аркуш вправ %1.pdf</translation>
     </message>
+    <message>
+        <source>Numbers from %1 to %2</source>
+        <extracomment>A screen reader&apos;s description of an operation of the practice sheets: the lowest and the highest number its problems use.</extracomment>
+        <translation>Числа від %1 до %2</translation>
+    </message>
+    <message>
+        <source>Prints the sheets chosen above</source>
+        <translation>Друкує вибрані вище аркуші</translation>
+    </message>
 </context>
 <context>
     <name>quizzle::RangeSetupDialog</name>
@@ -939,6 +948,10 @@ Save the answer sheet as a PDF file instead?</source>
         <source>empty</source>
         <extracomment>Told to screen readers for a range box left empty.</extracomment>
         <translation>порожньо</translation>
+    </message>
+    <message>
+        <source>Stores the ranges and closes the window</source>
+        <translation>Зберігає діапазони і закриває вікно</translation>
     </message>
 </context>
 <context>
@@ -1023,6 +1036,10 @@ Do you want to save it as a PDF file instead?</source>
             <numerusform>Меню буфера обміну, %n пункти</numerusform>
             <numerusform>Меню буфера обміну, %n пунктів</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Asks first, then prints the report</source>
+        <translation>Спершу питає, потім друкує звіт</translation>
     </message>
 </context>
 </TS>

@@ -190,6 +190,8 @@ RangeSetupDialog::RangeSetupDialog(RunState& shared, const Platform& platform, Q
         button->setPicture(pictures(picture));
         button->setToolTip(tr("Save and close"));
         button->setAccessibleName(tr("Save"));
+        // What a screen reader adds to the name, which the tool tip would only repeat.
+        button->setAccessibleDescription(tr("Stores the ranges and closes the window"));
         button->setGeometry(pxRect(kSaveLeft, kSaveTop, kSaveSize, kSaveSize));
         button->setIconSize(button->size());
         return button;

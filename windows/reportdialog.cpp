@@ -92,6 +92,8 @@ ReportDialog::ReportDialog(RunState& shared, const Platform& platform, QWidget* 
     m_imgPrint->setPicture(pictures(QStringLiteral("btn_print")));
     m_imgPrint->setToolTip(tr(" Print Report "));
     m_imgPrint->setAccessibleName(tr("Print"));
+    // What a screen reader adds to the name, which the tool tip would only repeat.
+    m_imgPrint->setAccessibleDescription(tr("Asks first, then prints the report"));
     m_imgPrint->setGeometry(pxRect(kPrintLeft, kPrintTop, kPrintSize, kPrintSize));
     m_imgPrint->setIconSize(m_imgPrint->size());
     connect(m_imgPrint, &PictureButton::hovered, this, &ReportDialog::highlightPrint);

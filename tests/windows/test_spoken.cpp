@@ -5,7 +5,9 @@
 #include "support/control.h"
 #include "support/maindriver.h"
 #include "support/reportrun.h"
+#include "windows/aboutdialog.h"
 #include "windows/passworddialog.h"
+#include "windows/practicesheetdialog.h"
 #include "windows/rangesetupdialog.h"
 #include "windows/reportdialog.h"
 #include "windows/widgets.h"
@@ -137,6 +139,8 @@ private Q_SLOTS:
     void reportMenuIsTold();
     void mouseWordsAreSpokenAsKeys_data();
     void mouseWordsAreSpokenAsKeys();
+    void descriptionsDoNotRepeatNames_data();
+    void descriptionsDoNotRepeatNames();
 
 private:
     QAccessible::UpdateHandler m_previous = nullptr;
@@ -540,6 +544,57 @@ void TestSpoken::mouseWordsAreSpokenAsKeys()
     }
     QVERIFY2(label, qPrintable(shown));
     QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), spoken);
+}
+
+void TestSpoken::descriptionsDoNotRepeatNames_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const char* name : {"main", "setup", "report", "sheets", "password", "about"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// A screen reader reads a control's name, then its description: the description adds to
+// the name ("Save and close" after "Save" is heard as "Save, Save and close").
+void TestSpoken::descriptionsDoNotRepeatNames()
+{
+    QFETCH(QString, window);
+    test::TestPlatform tp;
+    RunState shared = test::session();
+    test::attempt(shared, 1, Operation::Addition, 1, QStringLiteral("2"), Outcome::Correct);
+    std::unique_ptr<Drill> drill;
+    std::unique_ptr<QWidget> own;
+    QWidget* w = nullptr;
+    if (window == QLatin1String("main")) {
+        drill = std::make_unique<Drill>();
+        drill->key(Qt::Key_Plus);
+        w = drill->window.get();
+    } else if (window == QLatin1String("setup")) {
+        own = std::make_unique<RangeSetupDialog>(shared, tp.platform(), nullptr);
+    } else if (window == QLatin1String("report")) {
+        own = std::make_unique<ReportDialog>(shared, tp.platform(), nullptr);
+    } else if (window == QLatin1String("sheets")) {
+        own = std::make_unique<PracticeSheetDialog>(shared, tp.platform(), nullptr);
+    } else if (window == QLatin1String("password")) {
+        own = std::make_unique<PasswordDialog>(shared, tp.platform(), nullptr);
+    } else {
+        own = std::make_unique<AboutDialog>(tp.platform().version, nullptr);
+    }
+    if (!w)
+        w = own.get();
+    QStringList repeats;
+    for (QWidget* control : w->findChildren<QWidget*>()) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+        if (!iface)
+            continue;
+        const QString name = iface->text(QAccessible::Name).simplified();
+        const QString description = iface->text(QAccessible::Description).simplified();
+        const bool repeated = description.compare(name, Qt::CaseInsensitive) == 0 ||
+                              description.startsWith(name + u' ', Qt::CaseInsensitive);
+        if (!name.isEmpty() && repeated)
+            repeats << control->objectName() + QStringLiteral(": ") + name + QStringLiteral(" / ") +
+                           description;
+    }
+    QVERIFY2(repeats.isEmpty(), qPrintable(repeats.join(QLatin1String("; "))));
 }
 
 QTEST_MAIN(TestSpoken)
