@@ -136,7 +136,7 @@ void TestTranslation::germanMainWindowAndMessageBox()
         QTest::mouseClick(control(&fresh, "imgReport"), Qt::LeftButton);
         QCOMPARE(tp.messages.shown.size(), 1);
         const auto& shown = tp.messages.shown.first();
-        QCOMPARE(shown.text, u"Noch nichts im Bericht - löse zuerst ein paar Aufgaben."_qs);
+        QCOMPARE(shown.text, u"Noch nichts im Bericht – löse zuerst ein paar Aufgaben."_qs);
         QMessageBox box;
         setUpMessageBox(box, shown.text, shown.icon, MessageButtons::YesNo, shown.title);
         QCOMPARE(box.button(QMessageBox::Yes)->text(), u"&Ja"_qs);
@@ -155,11 +155,11 @@ void TestTranslation::germanReport()
     run.report = {2, 1, 1};
     run.skillText = QStringLiteral("4.5");
     const QString report = composeReport(run, QDate(2026, 12, 5));
-    QVERIFY2(report.startsWith(u"Quizzle™ Fortschrittsbericht\t\tDez. 05 2026\r\n\r\n"_qs),
+    QVERIFY2(report.startsWith(u"Quizzle™-Fortschrittsbericht\t\tDez. 05 2026\r\n\r\n"_qs),
              qPrintable(report));
     for (const QString& part : {u"Aufgaben heute insgesamt = 2\tVersuche insgesamt = 2\r\n"_qs,
-                                u"Dein Ergebnis = 50%"_qs, u"Deine Leistungsstufe = 4.5"_qs,
-                                u"1.  12 + 7 = 19 - Richtig\t\t2.  6 x 4 = 20 - Falsch\r\n"_qs})
+                                u"Deine Trefferquote = 50\u00a0%"_qs, u"Deine Leistungsstufe = 4.5"_qs,
+                                u"1.  12 + 7 = 19 – Richtig\t\t2.  6 x 4 = 20 – Falsch\r\n"_qs})
         QVERIFY2(report.contains(part), qPrintable(part));
 }
 
@@ -182,7 +182,7 @@ void TestTranslation::germanPrintedSheet()
     }
     QCOMPARE(tp.messages.fileNameCaptions, QStringList{u"Übungsblatt als PDF speichern"_qs});
     QCOMPARE(tp.messages.shown.size(), 2);
-    QVERIFY2(tp.messages.shown.at(0).text.startsWith(u" Division gewählt -\r\n"_qs),
+    QVERIFY2(tp.messages.shown.at(0).text.startsWith(u" Division gewählt –\r\n"_qs),
              qPrintable(tp.messages.shown.at(0).text));
 
     QString error;
@@ -190,7 +190,7 @@ void TestTranslation::germanPrintedSheet()
     QVERIFY2(!text.isEmpty(), qPrintable(error));
     for (const QString& part :
          {u"Name:"_qs, u"Klasse:"_qs, u"Datum:"_qs, u"Übungsblatt Nr. 101 – Division"_qs,
-          u"Kopieren für den Unterricht erlaubt"_qs, u"Gedruckt Dez.-05-2026"_qs})
+          u"Kopieren für den Unterricht erlaubt"_qs, u"Gedruckt am Dez.-05-2026"_qs})
         QVERIFY2(text.contains(part), qPrintable(part + u" in " + text));
 }
 
