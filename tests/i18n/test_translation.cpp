@@ -11,9 +11,11 @@
 #include "support/printcheck.h"
 #include "support/testplatform.h"
 #include "windows/mainwindow.h"
+#include "windows/passworddialog.h"
 #include "windows/practicesheetdialog.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -35,6 +37,8 @@ private Q_SLOTS:
     void germanMainWindowAndMessageBox();
     void germanReport();
     void germanPrintedSheet();
+    void passwordBoxesSpokenWithoutColon_data();
+    void passwordBoxesSpokenWithoutColon();
 };
 
 void TestTranslation::initTestCase()
@@ -192,6 +196,37 @@ void TestTranslation::germanPrintedSheet()
          {u"Name:"_qs, u"Klasse:"_qs, u"Datum:"_qs, u"Übungsblatt Nr. 101 – Division"_qs,
           u"Kopieren für den Unterricht erlaubt"_qs, u"Gedruckt am Dez.-05-2026"_qs})
         QVERIFY2(text.contains(part), qPrintable(part + u" in " + text));
+}
+
+// A password box is named by its caption, less the colon and the blank some languages set
+// before it (French: a no-break space).
+void TestTranslation::passwordBoxesSpokenWithoutColon_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("English") << QString()
+                             << QStringList{u"Current password"_qs, u"New password"_qs,
+                                            u"Type it again"_qs};
+    QTest::newRow("French") << u"fr"_qs
+                            << QStringList{u"Mot de passe actuel"_qs, u"Nouveau mot de passe"_qs,
+                                           u"Retape-le"_qs};
+    QTest::newRow("Spanish, the mark inside a word")
+        << u"es"_qs
+        << QStringList{u"Contraseña actual"_qs, u"Nueva contraseña"_qs, u"Repítela"_qs};
+}
+
+void TestTranslation::passwordBoxesSpokenWithoutColon()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, names);
+    const Translation translation(language);
+    test::TestPlatform tp;
+    RunState run;
+    NewPasswordDialog dialog(run, tp.platform(), nullptr);
+    const QStringList boxes{u"txtOldPword"_qs, u"txtNewPword"_qs, u"txtAgain"_qs};
+    for (qsizetype i = 0; i < boxes.size(); ++i)
+        QCOMPARE(control<QLineEdit>(&dialog, qPrintable(boxes.at(i)))->accessibleName(),
+                 names.at(i));
 }
 
 QTEST_MAIN(TestTranslation)
