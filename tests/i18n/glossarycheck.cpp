@@ -9,8 +9,8 @@ namespace quizzle::test {
 
 namespace {
 
-constexpr auto caseless = QRegularExpression::CaseInsensitiveOption |
-                          QRegularExpression::UseUnicodePropertiesOption;
+constexpr auto caseless =
+    QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption;
 
 // A phrase as whole words: blanks match any run of blanks, a '*' at the end of a word any
 // ending of it.
@@ -78,8 +78,8 @@ bool parseWord(const QString& cell, GlossaryWord* word)
 
 QRegularExpression filePattern(const QString& pattern)
 {
-    return QRegularExpression(u'^' + QRegularExpression::escape(pattern).replace(u"\\*"_qs, u"[^/]*"_qs) +
-                              u'$');
+    return QRegularExpression(
+        u'^' + QRegularExpression::escape(pattern).replace(u"\\*"_qs, u"[^/]*"_qs) + u'$');
 }
 
 // Compares texts as a reader does: every run of blanks (and a written "\n") is one blank.
@@ -140,7 +140,8 @@ QList<const GlossaryTerm*> termsIn(const Glossary& glossary, const QString& engl
     QList<const GlossaryTerm*> terms;
     for (const Found& candidate : std::as_const(found)) {
         const bool overlaps = std::any_of(taken.cbegin(), taken.cend(), [&](const Found& t) {
-            return candidate.start < t.start + t.length && t.start < candidate.start + candidate.length;
+            return candidate.start < t.start + t.length &&
+                   t.start < candidate.start + candidate.length;
         });
         if (overlaps)
             continue;
@@ -157,8 +158,8 @@ bool excepted(const Glossary& glossary, const QString& file, const QString& sour
     const QString text = normalized(source);
     return std::any_of(glossary.exceptions.cbegin(), glossary.exceptions.cend(),
                        [&](const GlossaryException& e) {
-                           return e.line == 0 && e.file.match(file).hasMatch() &&
-                                  e.what == term && normalized(e.sourceText) == text;
+                           return e.line == 0 && e.file.match(file).hasMatch() && e.what == term &&
+                                  normalized(e.sourceText) == text;
                        });
 }
 
@@ -177,10 +178,9 @@ QString firstPhrase(const GlossaryWord& word)
 }
 
 // The replaced words a text uses, each with the term whose word it replaces.
-QList<std::pair<QString, const GlossaryTerm*>> replacedWords(const Glossary& glossary,
-                                                             const QString& language,
-                                                             const QString& text,
-                                                             const QList<const GlossaryTerm*>& terms)
+QList<std::pair<QString, const GlossaryTerm*>>
+replacedWords(const Glossary& glossary, const QString& language, const QString& text,
+              const QList<const GlossaryTerm*>& terms)
 {
     const QString plain = withoutChosenWords(glossary, language, text);
     QList<std::pair<QString, const GlossaryTerm*>> found;
@@ -225,9 +225,9 @@ Glossary readGlossary(const QString& path, QStringList* errors)
         const QString line = QString::fromUtf8(file.readLine()).trimmed();
         ++lineNumber;
         if (line.startsWith(u"## ")) {
-            section = line == u"## Terms" ? Section::Terms
+            section = line == u"## Terms"                 ? Section::Terms
                       : line == u"## Reviewed exceptions" ? Section::Exceptions
-                                                            : Section::Other;
+                                                          : Section::Other;
             header = true;
             continue;
         }
@@ -318,7 +318,8 @@ QStringList checkTranslations(const Glossary& glossary, const QString& path, con
             readable(xml.readElementText(QXmlStreamReader::SkipChildElements));
         if (translation.isEmpty() || type == u"vanished" || type == u"obsolete")
             continue;
-        const QString quoted = u"\"%1\" (\"%2\")"_qs.arg(source.simplified(), translation.simplified());
+        const QString quoted =
+            u"\"%1\" (\"%2\")"_qs.arg(source.simplified(), translation.simplified());
         const QList<const GlossaryTerm*> terms = termsIn(glossary, source);
         QList<const GlossaryTerm*> checked;
         for (const GlossaryTerm* term : terms) {
@@ -327,17 +328,18 @@ QStringList checkTranslations(const Glossary& glossary, const QString& path, con
             checked << term;
             const GlossaryWord word = term->languages.value(language);
             const QString lower = translation.toLower();
-            const bool used = std::any_of(word.stems.cbegin(), word.stems.cend(),
-                                          [&](const QString& stem) { return lower.contains(stem); });
+            const bool used =
+                std::any_of(word.stems.cbegin(), word.stems.cend(),
+                            [&](const QString& stem) { return lower.contains(stem); });
             if (!used) {
                 findings << u"%1:%2: %3 lacks the word for \"%4\": \"%5\""_qs.arg(
-                                file, QString::number(line), quoted, term->name, firstPhrase(word));
+                    file, QString::number(line), quoted, term->name, firstPhrase(word));
             }
         }
         for (const auto& [found, term] : replacedWords(glossary, language, translation, checked)) {
             findings << u"%1:%2: %3 says \"%4\"; the word for \"%5\" is \"%6\""_qs.arg(
-                            file, QString::number(line), quoted, found, term->name,
-                            firstPhrase(term->languages.value(language)));
+                file, QString::number(line), quoted, found, term->name,
+                firstPhrase(term->languages.value(language)));
         }
     }
     if (xml.hasError())
@@ -393,8 +395,8 @@ QStringList checkPage(const Glossary& glossary, const QString& path, const QStri
             if (excepted(glossary, file, lineNumber, found))
                 continue;
             findings << u"%1:%2: \"%3\"; the word for \"%4\" is \"%5\""_qs.arg(
-                            file, QString::number(lineNumber), found, term->name,
-                            firstPhrase(term->languages.value(language)));
+                file, QString::number(lineNumber), found, term->name,
+                firstPhrase(term->languages.value(language)));
         }
     }
     return findings;

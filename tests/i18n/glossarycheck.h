@@ -13,27 +13,27 @@ namespace quizzle::test {
 // One language's cell of a term: "word [stem/stem] (not: variant, variant*)".
 struct GlossaryWord
 {
-    QString word;                          // as the table writes it, for messages
-    QStringList phrases;                   // the word's forms, each as written
-    QList<QRegularExpression> chosen;      // the same, as whole words
-    QStringList stems;                     // lower case; a translation must hold one
-    QList<QRegularExpression> replaced;    // the variants, as whole words
-    QStringList replacedText;              // the same, as written
+    QString word;                       // as the table writes it, for messages
+    QStringList phrases;                // the word's forms, each as written
+    QList<QRegularExpression> chosen;   // the same, as whole words
+    QStringList stems;                  // lower case; a translation must hold one
+    QList<QRegularExpression> replaced; // the variants, as whole words
+    QStringList replacedText;           // the same, as written
 };
 
 struct GlossaryTerm
 {
-    QString name;                          // the first English form
-    QList<QRegularExpression> english;     // every English form, as whole words
+    QString name;                      // the first English form
+    QList<QRegularExpression> english; // every English form, as whole words
     QHash<QString, GlossaryWord> languages;
 };
 
 struct GlossaryException
 {
-    QRegularExpression file;               // from a path pattern with '*'
-    QString sourceText;                    // for .ts files: the English source text
-    int line = 0;                          // for other files
-    QString what;                          // the term (.ts) or the word allowed (others)
+    QRegularExpression file; // from a path pattern with '*'
+    QString sourceText;      // for .ts files: the English source text
+    int line = 0;            // for other files
+    QString what;            // the term (.ts) or the word allowed (others)
 };
 
 struct Glossary

@@ -99,7 +99,8 @@ void TestGlossary::driftIsFound_data()
     QTest::addColumn<int>("kind"); // -1: a .ts file, else a PageKind
     QTest::addColumn<QStringList>("findings");
     const QString ts = u"glossary-drift/quizzle_de.ts"_qs;
-    QTest::newRow("translations") << ts << -1
+    QTest::newRow("translations")
+        << ts << -1
         << QStringList{
                ts + u":8: \"Your Score = %1%\" (\"Dein Ergebnis = %1 %\") lacks the word for "
                     u"\"score\": \"Trefferquote\""_qs,
@@ -111,10 +112,12 @@ void TestGlossary::driftIsFound_data()
                     u"for \"password\" is \"Passwort\""_qs,
            };
     const QString page = u"glossary-drift/quizzle.de.6"_qs;
-    QTest::newRow("manual page") << page << int(PageKind::ManualPage)
+    QTest::newRow("manual page")
+        << page << int(PageKind::ManualPage)
         << QStringList{page + u":4: \"Ergebnis\"; the word for \"score\" is \"Trefferquote\""_qs};
     const QString launcher = u"glossary-drift/org.quizzle.Quizzle.desktop"_qs;
-    QTest::newRow("launcher") << launcher << int(PageKind::Launcher)
+    QTest::newRow("launcher")
+        << launcher << int(PageKind::Launcher)
         << QStringList{launcher + u":3: \"Punkte\"; the word for \"score\" is \"Trefferquote\""_qs};
 }
 
@@ -124,8 +127,9 @@ void TestGlossary::driftIsFound()
     QFETCH(int, kind);
     QFETCH(QStringList, findings);
     const QString path = top + u"/tests/i18n/"_qs + file;
-    const QStringList found = kind < 0 ? checkTranslations(m_glossary, path, file, u"de"_qs)
-                                       : checkPage(m_glossary, path, file, u"de"_qs, PageKind(kind));
+    const QStringList found = kind < 0
+                                  ? checkTranslations(m_glossary, path, file, u"de"_qs)
+                                  : checkPage(m_glossary, path, file, u"de"_qs, PageKind(kind));
     QCOMPARE(found, findings);
 }
 

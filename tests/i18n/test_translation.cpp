@@ -161,9 +161,10 @@ void TestTranslation::germanReport()
     const QString report = composeReport(run, QDate(2026, 12, 5));
     QVERIFY2(report.startsWith(u"Quizzle™-Fortschrittsbericht\t\tDez. 05 2026\r\n\r\n"_qs),
              qPrintable(report));
-    for (const QString& part : {u"Aufgaben heute insgesamt = 2\tVersuche insgesamt = 2\r\n"_qs,
-                                u"Deine Trefferquote = 50\u00a0%"_qs, u"Deine Leistungsstufe = 4.5"_qs,
-                                u"1.  12 + 7 = 19 – Richtig\t\t2.  6 x 4 = 20 – Falsch\r\n"_qs})
+    for (const QString& part :
+         {u"Aufgaben heute insgesamt = 2\tVersuche insgesamt = 2\r\n"_qs,
+          u"Deine Trefferquote = 50\u00a0%"_qs, u"Deine Leistungsstufe = 4.5"_qs,
+          u"1.  12 + 7 = 19 – Richtig\t\t2.  6 x 4 = 20 – Falsch\r\n"_qs})
         QVERIFY2(report.contains(part), qPrintable(part));
 }
 
@@ -211,8 +212,7 @@ void TestTranslation::passwordBoxesSpokenWithoutColon_data()
                             << QStringList{u"Mot de passe actuel"_qs, u"Nouveau mot de passe"_qs,
                                            u"Retape-le"_qs};
     QTest::newRow("Spanish, the mark inside a word")
-        << u"es"_qs
-        << QStringList{u"Contraseña actual"_qs, u"Nueva contraseña"_qs, u"Repítela"_qs};
+        << u"es"_qs << QStringList{u"Contraseña actual"_qs, u"Nueva contraseña"_qs, u"Repítela"_qs};
 }
 
 void TestTranslation::passwordBoxesSpokenWithoutColon()
