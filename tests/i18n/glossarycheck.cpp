@@ -273,6 +273,7 @@ Glossary readGlossary(const QString& path, QStringList* errors)
                 continue;
             }
             GlossaryException exception;
+            exception.fileName = row.at(0);
             exception.file = filePattern(row.at(0));
             const QString place = row.at(1);
             if (place.startsWith(u'"') && place.endsWith(u'"') && place.size() > 1) {
@@ -400,6 +401,61 @@ QStringList checkPage(const Glossary& glossary, const QString& path, const QStri
         }
     }
     return findings;
+}
+
+QStringList staleExceptions(const Glossary& glossary, const QString& top,
+                            const QStringList& languages)
+{
+    // Every English source text of the .ts files that match, by file.
+    QHash<QString, QStringList> sources;
+    for (const QString& language : languages) {
+        const QString file = u"translations/quizzle_%1.ts"_qs.arg(language);
+        QFile ts(top + u'/' + file);
+        if (!ts.open(QIODevice::ReadOnly))
+            continue;
+        QXmlStreamReader xml(&ts);
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"source")
+                sources[file] << xml.readElementText(QXmlStreamReader::SkipChildElements);
+        }
+    }
+    QStringList stale;
+    for (const GlossaryException& e : glossary.exceptions) {
+        if (e.line == 0) {
+            bool found = false;
+            for (auto it = sources.cbegin(); it != sources.cend() && !found; ++it) {
+                if (!e.file.match(it.key()).hasMatch())
+                    continue;
+                for (const QString& source : it.value()) {
+                    if (normalized(source) != normalized(e.sourceText))
+                        continue;
+                    const QList<const GlossaryTerm*> terms = termsIn(glossary, source);
+                    found = std::any_of(terms.cbegin(), terms.cend(),
+                                        [&](const GlossaryTerm* t) { return t->name == e.what; });
+                }
+            }
+            if (!found)
+                stale << u"\"%1\" (%2): no such text speaks of \"%3\""_qs.arg(e.sourceText,
+                                                                              e.fileName, e.what);
+            continue;
+        }
+        // A line exception names one file.
+        const QString& file = e.fileName;
+        QFile page(top + u'/' + file);
+        QString text;
+        if (page.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            for (int n = 1; !page.atEnd(); ++n) {
+                const QString line = QString::fromUtf8(page.readLine());
+                if (n == e.line) {
+                    text = manualText(line);
+                    break;
+                }
+            }
+        }
+        if (!wholeWords(phrasePattern(e.what)).match(text).hasMatch())
+            stale << u"%1:%2: no \"%3\" there"_qs.arg(file).arg(e.line).arg(e.what);
+    }
+    return stale;
 }
 
 } // namespace quizzle::test

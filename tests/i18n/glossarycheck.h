@@ -30,7 +30,8 @@ struct GlossaryTerm
 
 struct GlossaryException
 {
-    QRegularExpression file; // from a path pattern with '*'
+    QString fileName;        // as the table writes it, a path or a pattern with '*'
+    QRegularExpression file; // the same, to match
     QString sourceText;      // for .ts files: the English source text
     int line = 0;            // for other files
     QString what;            // the term (.ts) or the word allowed (others)
@@ -56,5 +57,11 @@ enum class PageKind { ManualPage, Launcher, AppStream };
 
 QStringList checkPage(const Glossary& glossary, const QString& path, const QString& file,
                       const QString& language, PageKind kind);
+
+// The reviewed exceptions that no longer point at their word: a source text gone from the
+// .ts files or without the term, a line that no longer holds the word. top is the
+// repository's top folder.
+QStringList staleExceptions(const Glossary& glossary, const QString& top,
+                            const QStringList& languages);
 
 } // namespace quizzle::test

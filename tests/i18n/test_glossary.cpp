@@ -29,6 +29,7 @@ private Q_SLOTS:
     void translations();
     void pages_data();
     void pages();
+    void everyExceptionPointsAtItsWord();
     void driftIsFound_data();
     void driftIsFound();
 
@@ -91,6 +92,12 @@ void TestGlossary::pages()
     QFETCH(PageKind, kind);
     const QStringList findings = checkPage(m_glossary, top + u'/' + file, file, language, kind);
     QVERIFY2(findings.isEmpty(), qPrintable(u'\n' + findings.join(u'\n')));
+}
+
+void TestGlossary::everyExceptionPointsAtItsWord()
+{
+    const QStringList stale = staleExceptions(m_glossary, top, languages());
+    QVERIFY2(stale.isEmpty(), qPrintable(u'\n' + stale.join(u'\n')));
 }
 
 void TestGlossary::driftIsFound_data()
