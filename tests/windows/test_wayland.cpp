@@ -1,0 +1,197 @@
+// The windows on a Wayland compositor: weston, headless, run by scripts/weston-session.sh.
+// What the compositor shows is read back from weston's own scene graph (weston-debug),
+// so the checks are the compositor's word, not the toolkit's.
+// QUIZZLE_SCREENSHOTS=<folder> keeps the compositor's picture of each case there.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "support/maindriver.h"
+#include "support/modalscript.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+using namespace quizzle;
+using namespace quizzle::test;
+
+namespace {
+
+// A window as the compositor stacks and places it.
+struct View
+{
+    qint64 pid = 0;
+    QString description;
+    QRect rect;
+    bool operator==(const View&) const = default;
+};
+
+// The compositor's top-level windows, the topmost first.
+QList<View> toplevelViews()
+{
+    QProcess debug;
+    debug.start(QStringLiteral("weston-debug"),
+                {QStringLiteral("-o"), QStringLiteral("/dev/stdout"), QStringLiteral("scene-graph")});
+    if (!debug.waitForFinished(10000) || debug.exitCode() != 0)
+        qFatal("weston-debug could not read the scene graph: %s",
+               debug.readAllStandardError().constData());
+    // View 0 (role xdg_toplevel, PID 8567, surface ID 7, top-level window 'Quizzle' of ...):
+    //         position: (435, 351) -> (983, 688)
+    static const QRegularExpression view(
+        QStringLiteral(R"(View \d+ \(role xdg_toplevel, PID (\d+), [^,]*, (.*)\):\n\s*)"
+                       R"(position: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\))"));
+    QList<View> views;
+    const QString graph = QString::fromUtf8(debug.readAllStandardOutput());
+    for (auto it = view.globalMatch(graph); it.hasNext();) {
+        const auto match = it.next();
+        const QPoint topLeft(match.captured(3).toInt(), match.captured(4).toInt());
+        const QPoint end(match.captured(5).toInt(), match.captured(6).toInt());
+        views.append({match.captured(1).toLongLong(), match.captured(2),
+                      QRect(topLeft, end - QPoint(1, 1))});
+    }
+    return views;
+}
+
+// This program's views of the given size, topmost first.
+QList<View> ownViews(const QList<View>& views, QSize size)
+{
+    QList<View> own;
+    for (const View& view : views) {
+        if (view.pid == QCoreApplication::applicationPid() && view.rect.size() == size)
+            own.append(view);
+    }
+    return own;
+}
+
+QString describe(const QList<View>& views)
+{
+    QStringList lines;
+    for (const View& view : views) {
+        lines << QStringLiteral("PID %1 %2 at %3,%4 %5x%6")
+                     .arg(view.pid)
+                     .arg(view.description)
+                     .arg(view.rect.x())
+                     .arg(view.rect.y())
+                     .arg(view.rect.width())
+                     .arg(view.rect.height());
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The compositor's picture of the screen, kept as <folder>/<name>.png when
+// QUIZZLE_SCREENSHOTS names a folder.
+void keepScreenshot(const QString& name)
+{
+    const QString folder = qEnvironmentVariable("QUIZZLE_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QTemporaryDir work;
+    QProcess shooter;
+    shooter.setWorkingDirectory(work.path());
+    shooter.start(QStringLiteral("weston-screenshooter"), {});
+    if (!shooter.waitForFinished(10000) || shooter.exitCode() != 0) {
+        qWarning("weston-screenshooter failed: %s", shooter.readAllStandardError().constData());
+        return;
+    }
+    const QStringList shots = QDir(work.path()).entryList({QStringLiteral("*.png")});
+    QDir().mkpath(folder);
+    const QString target = QDir(folder).filePath(name + QStringLiteral(".png"));
+    QFile::remove(target);
+    if (shots.isEmpty() || !QFile::rename(QDir(work.path()).filePath(shots.first()), target))
+        qWarning("no screenshot for %s", qPrintable(name));
+}
+
+// Waits until the compositor shows this program's window of that size, with a buffer
+// drawn; returns its views, topmost first.
+QList<View> waitForView(QSize size)
+{
+    QList<View> views;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10000) {
+        views = toplevelViews();
+        if (!ownViews(views, size).isEmpty())
+            break;
+        QTest::qWait(50);
+    }
+    return views;
+}
+
+} // namespace
+
+class TestWayland : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void mainWindowMaps();
+    void modalOpensOverMain_data();
+    void modalOpensOverMain();
+};
+
+void TestWayland::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
+}
+
+void TestWayland::mainWindowMaps()
+{
+    MainDriver driver;
+    QVERIFY(driver.exposed);
+    const QList<View> views = waitForView(driver.window->frameGeometry().size());
+    QVERIFY2(ownViews(views, driver.window->frameGeometry().size()).size() == 1,
+             qPrintable(describe(views)));
+    keepScreenshot(QStringLiteral("wayland-main"));
+}
+
+void TestWayland::modalOpensOverMain_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("windowName");
+    // A window of the main window's own frame, and one with a title bar of its own.
+    QTest::newRow("setup") << QStringLiteral("imgConfig") << QStringLiteral("frmConfig");
+    QTest::newRow("about") << QStringLiteral("lblAbout") << QStringLiteral("frmAbout");
+}
+
+void TestWayland::modalOpensOverMain()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, windowName);
+    MainDriver driver;
+    QVERIFY(driver.exposed);
+    const QSize mainSize = driver.window->frameGeometry().size();
+    QVERIFY(!ownViews(waitForView(mainSize), mainSize).isEmpty());
+
+    bool exposed = false;
+    QWindow* transientParent = nullptr;
+    QSize modalSize;
+    QList<View> views;
+    ModalScript script;
+    script.then(windowName, [&](QDialog* dialog) {
+        exposed = QTest::qWaitForWindowExposed(dialog);
+        transientParent = dialog->windowHandle()->transientParent();
+        modalSize = dialog->frameGeometry().size();
+        views = waitForView(modalSize);
+        keepScreenshot(QStringLiteral("wayland-") + QString::fromLatin1(QTest::currentDataTag()));
+        dialog->reject();
+    });
+    const QStringList problems = driver.through(opener, script);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    QVERIFY(exposed);
+    QCOMPARE(transientParent, driver.window->windowHandle());
+
+    // The compositor shows the window above the main window and over it, not beside it.
+    const QList<View> modal = ownViews(views, modalSize);
+    const QList<View> main = ownViews(views, mainSize);
+    QVERIFY2(!modal.isEmpty() && !main.isEmpty(), qPrintable(describe(views)));
+    QVERIFY2(views.indexOf(modal.first()) < views.indexOf(main.last()), qPrintable(describe(views)));
+    QVERIFY2(main.last().rect.contains(modal.first().rect.center()), qPrintable(describe(views)));
+}
+
+QTEST_MAIN(TestWayland)
+#include "test_wayland.moc"
