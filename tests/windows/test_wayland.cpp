@@ -35,8 +35,9 @@ struct View
 QList<View> toplevelViews()
 {
     QProcess debug;
-    debug.start(QStringLiteral("weston-debug"),
-                {QStringLiteral("-o"), QStringLiteral("/dev/stdout"), QStringLiteral("scene-graph")});
+    debug.start(
+        QStringLiteral("weston-debug"),
+        {QStringLiteral("-o"), QStringLiteral("/dev/stdout"), QStringLiteral("scene-graph")});
     if (!debug.waitForFinished(10000) || debug.exitCode() != 0)
         qFatal("weston-debug could not read the scene graph: %s",
                debug.readAllStandardError().constData());
@@ -189,7 +190,8 @@ void TestWayland::modalOpensOverMain()
     const QList<View> modal = ownViews(views, modalSize);
     const QList<View> main = ownViews(views, mainSize);
     QVERIFY2(!modal.isEmpty() && !main.isEmpty(), qPrintable(describe(views)));
-    QVERIFY2(views.indexOf(modal.first()) < views.indexOf(main.last()), qPrintable(describe(views)));
+    QVERIFY2(views.indexOf(modal.first()) < views.indexOf(main.last()),
+             qPrintable(describe(views)));
     QVERIFY2(main.last().rect.contains(modal.first().rect.center()), qPrintable(describe(views)));
 }
 
