@@ -1,6 +1,6 @@
 // The windows on a Wayland compositor: weston, headless, run by scripts/weston-session.sh.
-// What the compositor shows is read back from weston's own scene graph (weston-debug),
-// so the checks are the compositor's word, not the toolkit's.
+// What the compositor shows and was told is read back from weston's own scene graph and
+// protocol log (weston-debug), so the checks are the compositor's word, not the toolkit's.
 // QUIZZLE_SCREENSHOTS=<folder> keeps the compositor's picture of each case there.
 #define QTEST_QPA_MOUSE_HANDLING
 
@@ -84,6 +84,67 @@ QString describe(const QList<View>& views)
     return lines.join(QLatin1Char('\n'));
 }
 
+// The compositor's own log of the requests of every client, from its construction on.
+class ProtocolLog
+{
+public:
+    ProtocolLog()
+    {
+        m_debug.start(QStringLiteral("weston-debug"),
+                      {QStringLiteral("-o"), m_dir.filePath(QStringLiteral("proto.log")),
+                       QStringLiteral("proto")});
+        // Listening once the requests of another client show in it.
+        QElapsedTimer clock;
+        clock.start();
+        while (text().isEmpty() && clock.elapsed() < 10000) {
+            QProcess probe;
+            probe.start(QStringLiteral("weston-debug"), {QStringLiteral("-l")});
+            probe.waitForFinished();
+        }
+    }
+    ~ProtocolLog()
+    {
+        m_debug.kill();
+        m_debug.waitForFinished();
+    }
+
+    QString text() const
+    {
+        QFile file(m_dir.filePath(QStringLiteral("proto.log")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    // The top-level windows the client made, in order, as "client@id" ...
+    QStringList toplevels() const
+    {
+        static const QRegularExpression made(QStringLiteral(
+            R"(client (\S+) rq xdg_surface@\d+\.get_toplevel\(new id xdg_toplevel@(\d+)\))"));
+        QStringList found;
+        for (auto it = made.globalMatch(text()); it.hasNext();) {
+            const auto match = it.next();
+            found << match.captured(1) + u'@' + match.captured(2);
+        }
+        return found;
+    }
+    // ... and the parent the compositor was given for one of them.
+    QString parentOf(const QString& toplevel) const
+    {
+        const QString client = toplevel.section(u'@', 0, 0);
+        const QString id = toplevel.section(u'@', 1);
+        const QRegularExpression parent(
+            QStringLiteral(R"(client %1 rq xdg_toplevel@%2\.set_parent\(xdg_toplevel@(\d+)\))")
+                .arg(QRegularExpression::escape(client), id));
+        QString last;
+        for (auto it = parent.globalMatch(text()); it.hasNext();)
+            last = client + u'@' + it.next().captured(1);
+        return last;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_debug;
+};
+
 // The compositor's picture of the screen, kept as <folder>/<name>.png when
 // QUIZZLE_SCREENSHOTS names a folder.
 void keepScreenshot(const QString& name)
@@ -157,12 +218,15 @@ void TestWayland::modalOpensOverMain_data()
     // A window of the main window's own frame, and one with a title bar of its own.
     QTest::newRow("setup") << QStringLiteral("imgConfig") << QStringLiteral("frmConfig");
     QTest::newRow("about") << QStringLiteral("lblAbout") << QStringLiteral("frmAbout");
+    QTest::newRow("password") << QStringLiteral("imgTeacher") << QStringLiteral("frmPword");
 }
 
 void TestWayland::modalOpensOverMain()
 {
     QFETCH(QString, opener);
     QFETCH(QString, windowName);
+    ProtocolLog protocol;
+    QVERIFY(!protocol.text().isEmpty());
     MainDriver driver;
     QVERIFY(driver.exposed);
     const QSize mainSize = driver.window->frameGeometry().size();
@@ -186,13 +250,18 @@ void TestWayland::modalOpensOverMain()
     QVERIFY(exposed);
     QCOMPARE(transientParent, driver.window->windowHandle());
 
-    // The compositor shows the window above the main window and over it, not beside it.
+    // The compositor was told the window's parent: the main window, the first top-level
+    // window this program made. Where it puts such a child is the compositor's choice
+    // (GNOME's and KDE's centre it on the parent; weston 10 places every window at random).
+    const QStringList toplevels = protocol.toplevels();
+    QVERIFY2(toplevels.size() >= 2, qPrintable(toplevels.join(u' ')));
+    QCOMPARE(protocol.parentOf(toplevels.last()), toplevels.first());
+    // And it shows the window above the main window.
     const QList<View> modal = ownViews(views, modalSize);
     const QList<View> main = ownViews(views, mainSize);
     QVERIFY2(!modal.isEmpty() && !main.isEmpty(), qPrintable(describe(views)));
     QVERIFY2(views.indexOf(modal.first()) < views.indexOf(main.last()),
              qPrintable(describe(views)));
-    QVERIFY2(main.last().rect.contains(modal.first().rect.center()), qPrintable(describe(views)));
 }
 
 QTEST_MAIN(TestWayland)
