@@ -168,16 +168,16 @@ void keepScreenshot(const QString& name)
         qWarning("no screenshot for %s", qPrintable(name));
 }
 
-// Waits until the compositor shows this program's window of that size, with a buffer
-// drawn; returns its views, topmost first.
-QList<View> waitForView(QSize size)
+// Waits until the compositor shows count windows of that size of this program (a modal
+// window of the frame has the main window's size); returns every view, topmost first.
+QList<View> waitForViews(QSize size, qsizetype count)
 {
     QList<View> views;
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 10000) {
         views = toplevelViews();
-        if (!ownViews(views, size).isEmpty())
+        if (ownViews(views, size).size() >= count)
             break;
         QTest::qWait(50);
     }
@@ -205,7 +205,7 @@ void TestWayland::mainWindowMaps()
 {
     MainDriver driver;
     QVERIFY(driver.exposed);
-    const QList<View> views = waitForView(driver.window->frameGeometry().size());
+    const QList<View> views = waitForViews(driver.window->frameGeometry().size(), 1);
     QVERIFY2(ownViews(views, driver.window->frameGeometry().size()).size() == 1,
              qPrintable(describe(views)));
     keepScreenshot(QStringLiteral("wayland-main"));
@@ -230,7 +230,7 @@ void TestWayland::modalOpensOverMain()
     MainDriver driver;
     QVERIFY(driver.exposed);
     const QSize mainSize = driver.window->frameGeometry().size();
-    QVERIFY(!ownViews(waitForView(mainSize), mainSize).isEmpty());
+    QVERIFY(!ownViews(waitForViews(mainSize, 1), mainSize).isEmpty());
 
     bool exposed = false;
     QWindow* transientParent = nullptr;
@@ -241,7 +241,7 @@ void TestWayland::modalOpensOverMain()
         exposed = QTest::qWaitForWindowExposed(dialog);
         transientParent = dialog->windowHandle()->transientParent();
         modalSize = dialog->frameGeometry().size();
-        views = waitForView(modalSize);
+        views = waitForViews(modalSize, modalSize == mainSize ? 2 : 1);
         keepScreenshot(QStringLiteral("wayland-") + QString::fromLatin1(QTest::currentDataTag()));
         dialog->reject();
     });
