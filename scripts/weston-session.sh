@@ -3,6 +3,10 @@
 # with its headless backend (it draws into memory; no screen, no input devices), a private
 # runtime folder and socket. Weston and whatever it started stop when the command ends.
 #   weston-session.sh <command> [args...]
+#   WESTON_BACKEND=x11 weston-session.sh <command> [args...]
+# The second runs weston in a window of the X display in DISPLAY (a private Xvfb, say), at
+# its top-left corner: weston's pointer is then the X server's, which xdotool moves and
+# presses, and the command keeps DISPLAY for that.
 # The command gets WAYLAND_DISPLAY, XDG_RUNTIME_DIR and QT_QPA_PLATFORM=wayland. Weston
 # runs with its debug protocol, so that weston-debug (scene-graph) and weston-screenshooter
 # work on that display. When weston is missing or does not start, the script says so and
@@ -29,8 +33,7 @@ trap stop EXIT
 trap 'exit 130' INT TERM HUP
 
 # Not the user's weston.ini but one without animations, so that a window shows at once
-# and at its size, and a closed one is gone at once; no X display to fall back to; no
-# idle blanking.
+# and at its size, and a closed one is gone at once; no idle blanking.
 cat >"$runtime/weston.ini" <<'INI'
 [shell]
 animation=none
@@ -38,8 +41,16 @@ close-animation=none
 startup-animation=none
 focus-animation=none
 INI
-env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$runtime" \
-    weston --backend=headless-backend.so --use-pixman --config="$runtime/weston.ini" \
+# Without an X backend, no X display to fall back to.
+keep=(-u DISPLAY)
+backend=headless-backend.so
+if [[ ${WESTON_BACKEND:-headless} == x11 ]]; then
+    [[ -n ${DISPLAY:-} ]] || { echo "weston-session: the X11 backend needs DISPLAY" >&2; exit 1; }
+    keep=()
+    backend=x11-backend.so
+fi
+env "${keep[@]}" -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$runtime" \
+    weston --backend="$backend" --use-pixman --config="$runtime/weston.ini" \
     --socket="$socket" \
     --width=1024 --height=768 --idle-time=0 --debug --log="$runtime/weston.log" \
     >/dev/null 2>&1 &
@@ -63,7 +74,7 @@ if [[ -z $ready ]]; then
 fi
 
 status=0
-env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland "$@" ||
+env "${keep[@]}" XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland "$@" ||
     status=$?
 # A command that failed with the skip code would read as skipped: call it failed.
 [[ $status -eq $skip ]] && status=1

@@ -1,4 +1,5 @@
-// The windows on a Wayland compositor: weston, headless, run by scripts/weston-session.sh.
+// The windows on a Wayland compositor: weston, headless, run by scripts/weston-session.sh;
+// the drags, with weston in a window of a private Xvfb whose pointer xdotool drives.
 // What the compositor shows and was told is read back from weston's own scene graph and
 // protocol log (weston-debug), so the checks are the compositor's word, not the toolkit's.
 // QUIZZLE_SCREENSHOTS=<folder> keeps the compositor's picture of each case there.
@@ -184,6 +185,28 @@ QList<View> waitForViews(QSize size, qsizetype count)
     return views;
 }
 
+// The X server's pointer, which weston's X11 backend takes for its own.
+void xdotool(const QStringList& arguments)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), arguments);
+    if (!tool.waitForFinished(5000) || tool.exitCode() != 0)
+        qFatal("xdotool %s failed: %s", qPrintable(arguments.join(u' ')),
+               tool.readAllStandardError().constData());
+    QTest::qWait(30);
+}
+
+void pointerTo(QPoint at)
+{
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+             QString::number(at.y())});
+}
+
+QString xButton(Qt::MouseButton button)
+{
+    return QString::number(button == Qt::LeftButton ? 1 : 3);
+}
+
 } // namespace
 
 class TestWayland : public QObject
@@ -194,6 +217,8 @@ private Q_SLOTS:
     void mainWindowMaps();
     void modalOpensOverMain_data();
     void modalOpensOverMain();
+    void dragFace_data();
+    void dragFace();
 };
 
 void TestWayland::initTestCase()
@@ -262,6 +287,65 @@ void TestWayland::modalOpensOverMain()
     QVERIFY2(!modal.isEmpty() && !main.isEmpty(), qPrintable(describe(views)));
     QVERIFY2(views.indexOf(modal.first()) < views.indexOf(main.last()),
              qPrintable(describe(views)));
+}
+
+void TestWayland::dragFace_data()
+{
+    QTest::addColumn<QString>("from"); // a control's name; empty: the face
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QPoint>("offset");
+    QTest::addColumn<bool>("moves");
+
+    QTest::newRow("face") << QString() << Qt::LeftButton << QPoint(-120, -90) << true;
+    QTest::newRow("within the drag distance")
+        << QString() << Qt::LeftButton << QPoint(3, 2) << false;
+    QTest::newRow("right button") << QString() << Qt::RightButton << QPoint(-120, -90) << false;
+    QTest::newRow("from a picture button")
+        << QStringLiteral("imgConfig") << Qt::LeftButton << QPoint(-120, -90) << false;
+}
+
+// A drag on the face moves the window through the compositor (the system move): weston's
+// pointer follows the X server's, so this runs only with weston's X11 backend
+// (WESTON_BACKEND=x11 in a private Xvfb).
+void TestWayland::dragFace()
+{
+    if (qEnvironmentVariable("WESTON_BACKEND") != QLatin1String("x11"))
+        QSKIP("no pointer to drive: weston runs headless");
+    QFETCH(QString, from);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QPoint, offset);
+    QFETCH(bool, moves);
+
+    MainDriver driver;
+    QVERIFY(driver.exposed);
+    const QSize size = driver.window->frameGeometry().size();
+    const QList<View> views = ownViews(waitForViews(size, 1), size);
+    QVERIFY2(views.size() == 1, qPrintable(describe(views)));
+    const QPoint before = views.first().rect.topLeft();
+    QWidget* control = from.isEmpty() ? nullptr : driver.get(from);
+    const QPoint local = control ? control->geometry().center() : MainDriver::facePoint();
+
+    // Weston follows the X pointer once it has entered weston's window, from outside it.
+    pointerTo(QPoint(1200, 1000));
+    pointerTo(before + local + QPoint(1, 1));
+    pointerTo(before + local);
+    keepScreenshot(QStringLiteral("wayland-drag-") + QString::fromLatin1(QTest::currentDataTag()) +
+                   QStringLiteral("-before"));
+    ModalScript noWindow;
+    noWindow.run([&] {
+        xdotool({QStringLiteral("mousedown"), xButton(button)});
+        for (int step = 1; step <= 4; ++step)
+            pointerTo(before + local + offset * step / 4);
+        xdotool({QStringLiteral("mouseup"), xButton(button)});
+    });
+    QVERIFY2(noWindow.seen.isEmpty(), qPrintable(noWindow.seen.join(u' ')));
+    QTest::qWait(200);
+    keepScreenshot(QStringLiteral("wayland-drag-") + QString::fromLatin1(QTest::currentDataTag()) +
+                   QStringLiteral("-after"));
+
+    const QList<View> after = ownViews(toplevelViews(), size);
+    QVERIFY2(after.size() == 1, qPrintable(describe(after)));
+    QCOMPARE(after.first().rect.topLeft(), moves ? before + offset : before);
 }
 
 QTEST_MAIN(TestWayland)
