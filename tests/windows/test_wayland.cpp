@@ -163,7 +163,9 @@ void keepScreenshot(const QString& name)
     }
     const QStringList shots = QDir(work.path()).entryList({QStringLiteral("*.png")});
     QDir().mkpath(folder);
-    const QString target = QDir(folder).filePath(name + QStringLiteral(".png"));
+    static const QRegularExpression notAName(QStringLiteral("[^A-Za-z0-9-]+"));
+    const QString target = QDir(folder).filePath(
+        QString(name).replace(notAName, QStringLiteral("-")) + QStringLiteral(".png"));
     QFile::remove(target);
     if (shots.isEmpty() || !QFile::rename(QDir(work.path()).filePath(shots.first()), target))
         qWarning("no screenshot for %s", qPrintable(name));
