@@ -654,7 +654,7 @@ void MainWindow::showProblem()
     if (!m_clockTimer->isActive())
         m_clockTimer->start();
     m_solveButton->show();
-    m_problemNumberLabel->setText(QString::number(m_run.session.problems));
+    m_problemNumberLabel->setText(QString::number(m_session.problemNumber()));
 
     updateSpokenLines();
     takeKeyboard();
@@ -800,7 +800,7 @@ void MainWindow::clearSession()
     m_signCell->hide();
     m_equalsCell->hide();
 
-    m_problemNumberLabel->setText(QString::number(m_run.session.problems));
+    m_problemNumberLabel->setText(QString::number(m_session.problemNumber()));
     m_skillBar->move(px(-kBarFrame.w), m_skillBar->y());
     m_skillBarFrame->hide();
     m_solveButton->hide();
@@ -1018,7 +1018,7 @@ QString MainWindow::spokenProblem() const
     //: Told to screen readers with each new problem: %1 is the problem number, %2 the
     //: problem as spoken ("12 times 7 equals").
     return tr("Problem %1: %2")
-        .arg(QString::number(m_run.session.problems),
+        .arg(QString::number(m_session.problemNumber()),
              spokenRow(m_session.left(), *m_session.operation(), m_session.right()));
 }
 
@@ -1049,8 +1049,8 @@ void MainWindow::updateSpokenLines()
     m_problemLine->setVisible(problemShown);
 
     m_answerLine->setSpokenText(m_session.typedAnswer());
-    m_answerLine->setGeometry(px(m_answerX), px(kRowTop),
-                              px(DrillSession::kMaxAnswerDigits * kCellWidth), px(kCellHeight));
+    m_answerLine->setGeometry(px(m_answerX), px(kRowTop), px(kMaxAnswerDigits * kCellWidth),
+                              px(kCellHeight));
     m_answerLine->setVisible(problemShown);
 }
 

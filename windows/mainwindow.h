@@ -169,7 +169,7 @@ private:
     PictureButton* m_reportButton = nullptr;
     std::array<Banner*, kOperationCount> m_banners{};
     QLabel* m_verdictLabel = nullptr;
-    std::array<Picture*, DrillSession::kMaxAnswerDigits> m_answerCells{};
+    std::array<Picture*, kMaxAnswerDigits> m_answerCells{};
     std::array<Picture*, 3> m_rightCells{};
     std::array<Picture*, 3> m_leftCells{};
     Picture* m_equalsCell = nullptr;

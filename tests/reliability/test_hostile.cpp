@@ -208,7 +208,7 @@ void TestHostile::storedValues()
             }
         }
     }
-    QCOMPARE(d.window->session().run().log.size(), 4 * kProblemsPerOperation);
+    QCOMPARE(d.shared.log.size(), 4 * kProblemsPerOperation);
 
     // A sheet job of every operation, practice and answer sheet, on the recording printer.
     const int lastBefore =

@@ -536,7 +536,7 @@ void TestMainWindow::keysWithoutAProblemDoNothing()
     QVERIFY(d.window->session().typedAnswer().isEmpty());
     QCOMPARE(d.text(QStringLiteral("lblTime")), QStringLiteral("00:00"));
     d.answerRight();
-    QCOMPARE(d.window->session().run().log.size(), log.size() + 1);
+    QCOMPARE(d.shared.log.size(), log.size() + 1);
     QCOMPARE(d.text(QStringLiteral("lblSolved_0")), QStringLiteral("1"));
 }
 
@@ -787,7 +787,7 @@ void TestMainWindow::heldF2SolvesOnceOnRelease()
     sendKey(d.window.get(), QEvent::KeyRelease, Qt::Key_F2, false);
     QCOMPARE(d.text(QStringLiteral("lblSolved_2")), QStringLiteral("1"));
     QCOMPARE(d.shared.session.problems, 2);
-    QCOMPARE(d.window->session().run().log.size(), 1);
+    QCOMPARE(d.shared.log.size(), 1);
 }
 
 void TestMainWindow::escapeClosesOnRelease()

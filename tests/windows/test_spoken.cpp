@@ -72,7 +72,7 @@ struct Drill : test::MainDriver
 QString spokenProblem(const DrillSession& s, const char* sign)
 {
     return QStringLiteral("Problem %1: %2 %3 %4 equals.")
-        .arg(s.run().session.problems)
+        .arg(s.problemNumber())
         .arg(s.left())
         .arg(QLatin1String(sign))
         .arg(s.right());
