@@ -202,8 +202,7 @@ void PasswordDialog::confirm()
         return;
     }
     m_shared.passwordGrant = m_record;
-    const QString noPass = m_chkNoPass->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    if (!m_platform.settings.write(QLatin1String(kNoPass.key), noPass)) {
+    if (!storeAsksForPassword(m_platform.settings, !m_chkNoPass->isChecked())) {
         m_platform.messages.show(
             this,
             tr("The choice whether to ask for the password could not be saved in the settings. "

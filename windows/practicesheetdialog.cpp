@@ -275,17 +275,10 @@ void PracticeSheetDialog::resetChoices()
     m_shpSel->raise();
     m_lblInfo->setText(choiceText());
 
-    const QString stored = m_platform.settings.read(QLatin1String(kSheetNo.key),
-                                                    QString::number(kSheetNo.defaultValue));
-    m_storedSheetNo = stored;
-    const auto notBeforeThisRun = [this](int number) {
-        return std::max(number, m_shared.lastSheetNumber.value_or(number));
-    };
-    if (const auto number = parseSheetNo(stored)) {
-        m_sheet.number = notBeforeThisRun(*number);
+    m_loadedSheetNo = loadSheetNumber(m_shared, m_platform.settings);
+    m_sheet.number = m_loadedSheetNo.number;
+    if (m_loadedSheetNo.readable)
         return;
-    }
-    m_sheet.number = notBeforeThisRun(kSheetNo.defaultValue);
     m_platform.messages.show(
         this,
         //: %1 is the number of the next sheet printed.
@@ -296,17 +289,16 @@ void PracticeSheetDialog::resetChoices()
         MessageBoxes::Icon::Information, MessageBoxes::Buttons::Ok);
 }
 
-void PracticeSheetDialog::storeSheetNumber()
+void PracticeSheetDialog::saveSheetNumber()
 {
-    const QString number = QString::number(m_sheet.number);
-    if (m_platform.settings.write(QLatin1String(kSheetNo.key), number) || number == m_storedSheetNo)
+    if (storeSheetNumber(m_platform.settings, m_sheet.number, m_loadedSheetNo))
         return;
     m_platform.messages.show(
         this,
         //: %1 is the sheet number.
         tr("The number of the last practice sheet printed (%1) could not be saved in the "
            "settings. The next sheets printed may repeat numbers already used.")
-            .arg(number),
+            .arg(QString::number(m_sheet.number)),
         MessageBoxes::Icon::Warning, MessageBoxes::Buttons::Ok);
 }
 
@@ -314,7 +306,7 @@ void PracticeSheetDialog::done(int result)
 {
     if (!m_unloaded) {
         m_unloaded = true;
-        storeSheetNumber();
+        saveSheetNumber();
     }
     FrameWindow::done(result);
 }

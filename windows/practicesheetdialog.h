@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/practicesheet.h"
+#include "core/storedsettings.h"
 #include "platform/services.h"
 #include "windows/framewindow.h"
 
@@ -39,7 +40,7 @@ private:
     enum class PageOutcome { Printed, Failed, Cancelled };
 
     void resetChoices();
-    void storeSheetNumber();
+    void saveSheetNumber();
     void chooseOperation(int index);
     void choosePrintOption(int index);
     void print();
@@ -55,7 +56,7 @@ private:
     Platform m_platform;
     PracticeSheet m_sheet;
     int m_printChoice = 0;
-    QString m_storedSheetNo; // as read when the window opened
+    SheetNumber m_loadedSheetNo; // as read when the window opened
     bool m_unloaded = false;
 
     std::array<PictureButton*, 4> m_imgOper{};

@@ -29,28 +29,6 @@ namespace {
 constexpr const char16_t* kBoxNames[kRangeBoxCount] = {u"txtLP", u"txtHP", u"txtLM", u"txtHM",
                                                        u"txtLT", u"txtHT", u"txtLD", u"txtHD"};
 
-Operation boxOperation(int box)
-{
-    return kOperations[box / 2];
-}
-
-bool isHighBox(int box)
-{
-    return box % 2 != 0;
-}
-
-const SettingKey& boxKey(int box)
-{
-    const RangeKeys& keys = rangeKeys(boxOperation(box));
-    return isHighBox(box) ? keys.high : keys.low;
-}
-
-int& boxBound(RunState& run, int box)
-{
-    Range& range = run.ranges[boxOperation(box)];
-    return isHighBox(box) ? range.high : range.low;
-}
-
 constexpr int kBackspace = 8;
 constexpr int kEnter = 13;
 constexpr int kMaxBoxChars = 3;
@@ -204,10 +182,9 @@ RangeSetupDialog::RangeSetupDialog(RunState& shared, const Platform& platform, Q
 
 void RangeSetupDialog::fillFromState()
 {
-    for (int i = 0; i < kRangeBoxCount; ++i) {
-        m_loaded[i] = QString::number(boxBound(m_shared, i));
+    m_loaded = rangeBoxTexts(m_shared);
+    for (int i = 0; i < kRangeBoxCount; ++i)
         m_boxes[i]->setText(m_loaded[i]);
-    }
     m_chkPraise->setChecked(m_shared.usePraise);
     m_boxes.front()->setFocus();
 }
@@ -276,7 +253,8 @@ void RangeSetupDialog::save()
         return;
     }
 
-    if (!storeSettings(check.texts, m_chkPraise->isChecked() ? 1 : 0)) {
+    if (!storeRangesAndPraise(m_shared, m_platform.settings, check.texts,
+                              m_chkPraise->isChecked())) {
         m_platform.messages.show(this,
                                  tr("Your changes could not be saved, because the settings cannot "
                                     "be written. Please make sure your settings file can be "
@@ -285,43 +263,6 @@ void RangeSetupDialog::save()
         return;
     }
     accept();
-}
-
-bool RangeSetupDialog::storeSettings(const RangeTexts& texts, int praise)
-{
-    struct Write
-    {
-        const SettingKey* key;
-        QString text;
-        QString old;
-    };
-    std::array<Write, kRangeBoxCount + 1> writes;
-    for (int i = 0; i < kRangeBoxCount; ++i)
-        writes[i] = {&boxKey(i), texts[i], {}};
-    writes.back() = {&kPraise, QString::number(praise), {}};
-
-    SettingsStore& store = m_platform.settings;
-    // A missing key reads as its default, which loads to the same value as leaving it out.
-    for (Write& w : writes)
-        w.old = store.read(QLatin1String(w.key->key), QString::number(w.key->defaultValue));
-
-    for (auto failed = writes.begin(); failed != writes.end(); ++failed) {
-        if (store.write(QLatin1String(failed->key->key), failed->text))
-            continue;
-        // Put back what was there, the failed key too: the store may keep the refused
-        // value in memory. Should that fail as well, the globals follow the store.
-        bool restored = true;
-        for (auto w = writes.begin(); w != std::next(failed); ++w)
-            restored = store.write(QLatin1String(w->key->key), w->old) && restored;
-        if (!restored)
-            loadSettings(m_shared, store);
-        return false;
-    }
-
-    for (int i = 0; i < kRangeBoxCount; ++i)
-        boxBound(m_shared, i) = rangeBound(texts[i]);
-    m_shared.usePraise = praise == 1;
-    return true;
 }
 
 } // namespace quizzle

@@ -34,10 +34,6 @@ private:
     void highlightSave();
     void showSave(PictureButton* shown, PictureButton* hidden);
     void save();
-    // Writes every setting, then the globals. False when the store refuses one: what was
-    // written is put back, and should even that fail the globals are reloaded from the
-    // store, so that the two never disagree.
-    bool storeSettings(const RangeTexts& texts, int praise);
 
     RunState& m_shared;
     Platform m_platform;
