@@ -39,7 +39,7 @@ constexpr char kJobTitleSource[] =
 
 const QString ReportDialog::kJobTitle = QString::fromUtf8(kJobTitleSource);
 
-ReportDialog::ReportDialog(RunState& shared, const Platform& platform, QWidget* owner)
+ReportDialog::ReportDialog(const RunState& shared, const Platform& platform, QWidget* owner)
     : FrameWindow(QStringLiteral("frmReport"), tr(" Close "), owner), m_shared(shared),
       m_platform(platform)
 {
