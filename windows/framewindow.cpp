@@ -1,6 +1,7 @@
 #include "windows/framewindow.h"
 
 #include "platform/fonts.h"
+#include "windows/design.h"
 #include "windows/pictures.h"
 #include "windows/twips.h"
 #include "windows/widgets.h"
@@ -8,7 +9,6 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 
 namespace quizzle {
 
@@ -17,8 +17,6 @@ constexpr int kExitLeft = 7725;
 constexpr int kExitTop = 150;
 constexpr int kExitWidth = 330;
 constexpr int kExitHeight = 330;
-constexpr double kExitPlainPoints = 12;
-constexpr double kExitHoverPoints = 14;
 } // namespace
 
 FrameWindow::FrameWindow(const QString& objectName, const QString& exitToolTip, QWidget* owner)
@@ -33,31 +31,16 @@ FrameWindow::FrameWindow(const QString& objectName, const QString& exitToolTip, 
     m_exit->setObjectName(QStringLiteral("lblExit"));
     m_exit->setToolTip(exitToolTip);
     m_exit->setAccessibleName(exitToolTip.trimmed());
-    m_exit->setFont(designFont(kExitPlainPoints, true));
+    m_exit->setFont(designFont(kLargePoints, true));
     m_exit->setGeometry(pxRect(kExitLeft, kExitTop, kExitWidth, kExitHeight));
     connect(m_exit, &TextButton::hovered, this,
-            [this] { setPointSizeIfChanged(m_exit, kExitHoverPoints); });
-    connect(m_exit, &TextButton::clicked, this, [this] { exitClicked(); });
-}
-
-void FrameWindow::centreOnScreen()
-{
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+            [this] { setPointSizeIfChanged(m_exit, kHoverPoints); });
+    connect(m_exit, &TextButton::clicked, this, &QWidget::close);
 }
 
 void FrameWindow::faceMouseMove()
 {
-    setPointSizeIfChanged(m_exit, kExitPlainPoints);
-}
-
-void FrameWindow::exitClicked()
-{
-    close();
+    setPointSizeIfChanged(m_exit, kLargePoints);
 }
 
 void FrameWindow::setTabChain(std::initializer_list<QWidget*> controls)
@@ -91,7 +74,7 @@ void FrameWindow::paintEvent(QPaintEvent*)
 void FrameWindow::showEvent(QShowEvent* event)
 {
     if (!m_centred) {
-        centreOnScreen();
+        centreOnScreen(this, screen() ? screen() : QGuiApplication::primaryScreen());
         m_centred = true;
     }
     QDialog::showEvent(event);

@@ -28,9 +28,9 @@ protected:
 
 private:
     void fillFromState();
-    // The code of a typed character to let through to a box: digits and Backspace as
-    // they are, Enter after moving the focus on down the tab order; 0 for anything else.
-    int filterKey(int key);
+    // Whether a typed character goes through to a box: digits and Backspace do, and Enter
+    // after moving the focus on down the tab order; anything else is dropped.
+    bool letThrough(int character);
     void highlightSave();
     void showSave(PictureButton* shown, PictureButton* hidden);
     void save();
@@ -41,9 +41,9 @@ private:
     std::array<QLineEdit*, kRangeBoxCount> m_boxes{};
     // The box texts as this opening loaded them; the checks tell edited ranges by them.
     RangeTexts m_loaded;
-    QCheckBox* m_chkPraise;
-    PictureButton* m_imgSave;
-    PictureButton* m_imgSave2;
+    QCheckBox* m_praise;
+    PictureButton* m_saveButton;
+    PictureButton* m_saveHoverButton;
 };
 
 } // namespace quizzle

@@ -42,8 +42,8 @@ private:
     Platform m_platform;
     QString m_report;
 
-    QPlainTextEdit* m_txtReport;
-    PictureButton* m_imgPrint;
+    QPlainTextEdit* m_reportBox;
+    PictureButton* m_printButton;
 };
 
 } // namespace quizzle

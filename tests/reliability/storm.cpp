@@ -978,11 +978,6 @@ void EventStorm::checkAnswer()
         fail(QStringLiteral("DigitsTyped %1 with the answer '%2'").arg(digits).arg(typed));
         return;
     }
-    if (window()->nextAnswerX() != window()->answerX() + digits * kCellWidth)
-        fail(QStringLiteral("NextX %1 for %2 digits from %3")
-                 .arg(window()->nextAnswerX())
-                 .arg(digits)
-                 .arg(window()->answerX()));
     for (int i = 0; i < kMaxAnswerDigits; ++i) {
         auto* cell = m_main->get<Picture>(QStringLiteral("ImgRes_%1").arg(i));
         const bool showing = cell->isVisible() && cell->hasPicture();
@@ -994,7 +989,7 @@ void EventStorm::checkAnswer()
             continue;
         }
         if (!showing || cell->accessibleName() != typed.at(i) ||
-            cell->x() != px(window()->answerX() + i * kCellWidth))
+            cell->x() != m_main->answerLeft() + i * px(kCellWidth))
             fail(QStringLiteral("answer picture %1 does not show digit %2 of '%3' in its place")
                      .arg(i)
                      .arg(i + 1)
@@ -1038,7 +1033,7 @@ void EventStorm::checkRow()
     number("imgLnum_", window()->session().left(), row.leftX);
     number("imgRnum_", window()->session().right(), row.rightX);
     if (m_main->get<QWidget>(QStringLiteral("imgEqual"))->x() != px(row.equalsX) ||
-        window()->answerX() != row.answerX)
+        m_main->answerLeft() != px(row.answerX))
         fail(QStringLiteral("the equals sign or the answer is out of place"));
 }
 

@@ -358,19 +358,19 @@ void TestReportDialog::printButtonHighlightsUnderThePointer()
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
     PictureButton* print = f.print();
     auto* exit = control<TextButton>(f.window.get(), QStringLiteral("lblExit"));
-    QCOMPARE(print->borderStyle(), 0);
+    QCOMPARE(print->border(), Border::None);
 
     QTest::mouseMove(print, print->rect().center());
-    QCOMPARE(print->borderStyle(), 1);
+    QCOMPARE(print->border(), Border::Single);
     QTest::mouseMove(print, print->rect().center() + QPoint(1, 1));
-    QCOMPARE(print->borderStyle(), 1);
+    QCOMPARE(print->border(), Border::Single);
     QTest::mouseMove(exit, exit->rect().center());
     QCOMPARE(exit->font().pointSizeF(), 14.0);
     // The "X" keeps its size over the button; only the face resets both.
     QTest::mouseMove(print, print->rect().center());
     QCOMPARE(exit->font().pointSizeF(), 14.0);
     QTest::mouseMove(f.window.get(), QPoint(3, f.window->height() - 3));
-    QCOMPARE(print->borderStyle(), 0);
+    QCOMPARE(print->border(), Border::None);
     QCOMPARE(exit->font().pointSizeF(), 12.0);
 
     QTest::mouseClick(exit, Qt::LeftButton);
