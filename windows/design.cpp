@@ -7,8 +7,8 @@
 
 namespace quizzle {
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text,
-                  const QRect& geometry, const LabelLook& look)
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
+                  const LabelLook& look)
 {
     auto* label = new QLabel(text, parent);
     if (!name.isEmpty())

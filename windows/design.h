@@ -15,11 +15,11 @@ class QWidget;
 namespace quizzle {
 
 // Type sizes, in points.
-inline constexpr double kTextPoints = 8.25;     // every text the windows do not size otherwise
-inline constexpr double kHeadingPoints = 9.75;  // window headings, the main window's captions
-inline constexpr double kLargePoints = 12;      // the verdict, the score, the "X" label
-inline constexpr double kHoverPoints = 14;      // the "X" label under the pointer
-inline constexpr double kFigurePoints = 18;     // the clock and the problem number
+inline constexpr double kTextPoints = 8.25;    // every text the windows do not size otherwise
+inline constexpr double kHeadingPoints = 9.75; // window headings, the main window's captions
+inline constexpr double kLargePoints = 12;     // the verdict, the score, the "X" label
+inline constexpr double kHoverPoints = 14;     // the "X" label under the pointer
+inline constexpr double kFigurePoints = 18;    // the clock and the problem number
 
 // The colours of a verdict and of a warning.
 inline const QColor kWrongColour{255, 0, 0};
@@ -37,8 +37,8 @@ struct LabelLook
 
 // A label of the design's face, named for tests, the controls' list and assistive tools
 // (an empty name leaves it unnamed), placed at geometry (in pixels).
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text,
-                  const QRect& geometry, const LabelLook& look = {});
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
+                  const LabelLook& look = {});
 
 // Sets a widget's font point size, or its weight, only when it differs.
 void setPointSizeIfChanged(QWidget* widget, double points);

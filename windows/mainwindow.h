@@ -75,7 +75,7 @@ public:
     MainWindow(RunState& run, const Platform& platform);
     ~MainWindow() override;
 
-    // The drill on show, read-only: what the windows show comes from it.
+    // The drill, read-only: the window shows what it holds.
     const DrillSession& session() const { return m_session; }
 
 protected:
