@@ -2,6 +2,7 @@
 
 #include "platform/fonts.h"
 #include "windows/design.h"
+#include "windows/facedrag.h"
 #include "windows/pictures.h"
 #include "windows/twips.h"
 #include "windows/widgets.h"
@@ -26,6 +27,8 @@ FrameWindow::FrameWindow(const QString& objectName, const QString& exitToolTip, 
     setObjectName(objectName);
     setFixedSize(pxSize(kFrameWidthTwips, kFrameHeightTwips));
     setMouseTracking(true);
+    // No title bar to hold: the face itself moves the window.
+    new FaceDrag(this);
 
     m_exit = new TextButton(QStringLiteral("X"), this);
     m_exit->setObjectName(QStringLiteral("lblExit"));
