@@ -1,8 +1,8 @@
 #include "core/drillsession.h"
 
 #include "core/generator.h"
+#include "core/problemrow.h"
 #include "core/random.h"
-#include "core/runstate.h"
 #include "core/scoring.h"
 
 #include <limits>
@@ -25,10 +25,10 @@ void DrillSession::clear()
     m_hasProblem = false;
     m_typed.clear();
     m_elapsed = 0;
-    m_rightShown = m_wrongShown = m_assistedShown = 0;
+    m_tallies = {};
+    m_wrongShown = m_assistedShown = 0;
     m_scored = false;
     m_run.skillText = QStringLiteral("0");
-    m_run.session = {};
 }
 
 DrillSession::Entry DrillSession::typeDigit(int digit)
@@ -63,18 +63,17 @@ std::optional<DrillSession::Verdict> DrillSession::judge()
         {m_left, op, m_right, verdict.answer, verdict.right ? Outcome::Correct : Outcome::Wrong});
     m_typed.clear();
     if (verdict.right) {
-        m_rightShown = countUp(m_rightShown);
         if (m_run.usePraise) {
             const int k = int(randomBetween(m_random, m_clock, kPraiseWordCount - 1, 0));
             verdict.praise = praiseWord(k);
         }
-        m_run.session.right = countUp(m_run.session.right);
-        m_run.report.right = m_run.session.right;
+        m_tallies.right = countUp(m_tallies.right);
+        m_run.report.right = m_tallies.right;
         nextProblem();
     } else {
         m_wrongShown = countUp(m_wrongShown);
-        m_run.session.wrong = countUp(m_run.session.wrong);
-        m_run.report.wrong = m_run.session.wrong;
+        m_tallies.wrong = countUp(m_tallies.wrong);
+        m_run.report.wrong = m_tallies.wrong;
     }
     updateSkill();
     return verdict;
@@ -88,8 +87,8 @@ std::optional<Attempt> DrillSession::solve()
     const Attempt attempt{m_left, op, m_right, QString::number(correctAnswer(op, m_left, m_right)),
                           Outcome::Assisted};
     m_assistedShown = countUp(m_assistedShown);
-    m_run.session.wrong = countUp(m_run.session.wrong);
-    m_run.report.wrong = m_run.session.wrong;
+    m_tallies.wrong = countUp(m_tallies.wrong);
+    m_run.report.wrong = m_tallies.wrong;
     m_run.log.append(attempt);
     m_typed.clear();
     updateSkill();
@@ -107,7 +106,7 @@ std::optional<QString> DrillSession::scoreText() const
 {
     if (!m_scored)
         return std::nullopt;
-    return quizzle::scoreText(m_run.session.right, m_run.session.wrong);
+    return quizzle::scoreText(m_tallies.right, m_tallies.wrong);
 }
 
 const QString& DrillSession::skillText() const
@@ -123,16 +122,16 @@ void DrillSession::nextProblem()
     m_right = problem.right;
     m_typed.clear();
     m_hasProblem = true;
-    m_run.session.problems = countUp(m_run.session.problems);
-    m_run.report.problems = m_run.session.problems;
+    m_tallies.problems = countUp(m_tallies.problems);
+    m_run.report.problems = m_tallies.problems;
 }
 
 void DrillSession::updateSkill()
 {
     // The skill is worked out once the session has shown more than one problem and run
     // for at least a second; until then it keeps its last text.
-    if (m_run.session.problems > 1) {
-        if (const auto skill = skillValue(m_run.session.right, m_run.session.wrong, m_elapsed))
+    if (m_tallies.problems > 1) {
+        if (const auto skill = skillValue(m_tallies.right, m_tallies.wrong, m_elapsed))
             m_run.skillText = formatSkillPattern(*skill);
     }
     m_run.skillText = normaliseSkill(m_run.skillText);

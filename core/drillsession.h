@@ -2,6 +2,7 @@
 
 #include "core/attemptlog.h"
 #include "core/operation.h"
+#include "core/runstate.h"
 
 #include <QString>
 
@@ -9,14 +10,14 @@
 
 namespace quizzle {
 
-struct RunState;
 class RandomSource;
 class Clock;
 
 // One pupil's drill: the operation chosen, the problem on show, the answer being typed,
 // judging, solving, the session's clock and counters, and the score and skill they give.
-// It writes the attempts and the session's tallies into the run's shared state; the main
-// window shows what it holds and feeds it keys and clock ticks.
+// It owns the session's counters and is the only code that changes them; it writes the
+// attempts, the report's copies of the counters and the skill into the run's shared
+// state. The main window shows what it holds and feeds it keys and clock ticks.
 //
 // Before an operation is chosen, and after a new session is begun, no problem is on
 // show: then answer keys, judging and solving do nothing.
@@ -56,7 +57,6 @@ public:
     // One second of the session's clock.
     void tick();
 
-    const RunState& run() const { return m_run; }
     bool hasProblem() const { return m_hasProblem; }
     std::optional<Operation> operation() const { return m_operation; }
     int left() const { return m_left; }
@@ -65,18 +65,19 @@ public:
     int digitsTyped() const { return int(m_typed.size()); }
     int elapsedSeconds() const { return m_elapsed; }
 
+    // The session's problems shown, right answers, and wrong or assisted ones, which the
+    // score and skill are worked out from.
+    const Tallies& tallies() const { return m_tallies; }
+    // The number of the problem on show, or of the last one shown.
+    int problemNumber() const { return m_tallies.problems; }
     // The counts on show: right answers, wrong answers, problems solved by assistance.
-    int rightAnswers() const { return m_rightShown; }
+    int rightAnswers() const { return m_tallies.right; }
     int wrongAnswers() const { return m_wrongShown; }
     int assistedAnswers() const { return m_assistedShown; }
     // "83 %", or nothing before the session's first answer.
     std::optional<QString> scoreText() const;
     // The skill level as shown, "0" to "100"; empty before the first answer of a session.
     const QString& skillText() const;
-    // Whether the score and skill have been worked out in this session.
-    bool scored() const { return m_scored; }
-
-    static constexpr int kMaxAnswerDigits = 4;
 
 private:
     void nextProblem();
@@ -92,9 +93,10 @@ private:
     int m_right = 0;
     QString m_typed;
     int m_elapsed = 0;
-    int m_rightShown = 0;
+    Tallies m_tallies;
     int m_wrongShown = 0;
     int m_assistedShown = 0;
+    // Whether the score and skill have been worked out in this session.
     bool m_scored = false;
 };
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/operation.h"
-#include "core/runstate.h"
 
 #include <QString>
 
@@ -12,6 +11,7 @@ namespace quizzle {
 
 class RandomSource;
 class Clock;
+class NumberRanges;
 
 inline constexpr int kSheetProblems = 35;
 inline constexpr int kPadWidth = 5;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QList>
-#include <QtGlobal>
 
 namespace quizzle {
 
@@ -11,6 +10,8 @@ inline constexpr int kCellWidth = 615;
 inline constexpr int kCellHeight = 630;
 inline constexpr int kBandWidth = 5415;
 inline constexpr int kRowTop = 2160;
+// Digit cells of an operand, and the most digits an answer may have.
+inline constexpr int kOperandDigits = 3;
 inline constexpr int kMaxAnswerDigits = 4;
 
 // Picture numbers of the image list.

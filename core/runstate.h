@@ -55,9 +55,9 @@ struct RunState
     NumberRanges ranges;
     bool usePraise = false;
 
-    // The running session's counters, cleared by a new session, and the copies the report
-    // shows, which keep the last session's figures until each counter grows again.
-    Tallies session;
+    // The report's copies of the session's counters, which DrillSession keeps: they keep
+    // the last session's figures after a new session begins, until each counter grows
+    // again. The skill level as last worked out.
     Tallies report;
     QString skillText;
     // Every finished attempt of the run, of every session.

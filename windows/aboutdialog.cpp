@@ -1,6 +1,7 @@
 #include "windows/aboutdialog.h"
 
 #include "platform/fonts.h"
+#include "windows/design.h"
 #include "windows/pictures.h"
 #include "windows/twips.h"
 #include "windows/widgets.h"
@@ -8,7 +9,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace quizzle {
 
@@ -20,7 +20,6 @@ constexpr int kTextLeft = 1440, kTextWidth = 4560;
 constexpr int kVersionTop = 210, kVersionHeight = 300;
 constexpr int kDisclaimerTop = 570, kDisclaimerHeight = 600;
 constexpr int kCloseLeft = 4800, kCloseTop = 1290, kCloseWidth = 1200, kCloseHeight = 375;
-constexpr double kPoints = 8.25;
 
 } // namespace
 
@@ -34,12 +33,11 @@ QString aboutVersionText(const Version& version)
 
 AboutDialog::AboutDialog(const Version& version, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      m_version(version)
+                         Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(tr("About Quizzle®"));
-    setFont(designFont(kPoints));
+    setFont(designFont(kTextPoints));
     setFixedSize(pxSize(kWidth, kHeight));
 
     auto* logo = new Picture(this);
@@ -47,55 +45,35 @@ AboutDialog::AboutDialog(const Version& version, QWidget* owner)
     logo->setPicture(pictures(QStringLiteral("quizzle")), QStringLiteral("Quizzle"));
     logo->setGeometry(pxRect(kLogoLeft, kLogoTop, kLogoSize, kLogoSize));
 
-    lblVersion = new QLabel(QStringLiteral("version"), this);
-    lblVersion->setObjectName(QStringLiteral("lblVersion"));
-    lblVersion->setFont(designFont(kPoints, true));
-    lblVersion->setGeometry(pxRect(kTextLeft, kVersionTop, kTextWidth, kVersionHeight));
-
-    auto* disclaimer = new QLabel(tr("Quizzle is practice software for pupils and teachers. It is "
-                                     "provided as is, without warranty of any kind."),
-                                  this);
-    disclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
-    disclaimer->setWordWrap(true);
-    disclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    disclaimer->setGeometry(pxRect(kTextLeft, kDisclaimerTop, kTextWidth, kDisclaimerHeight));
-
-    cmdClose = new QPushButton(tr("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose->setDefault(true);
-    cmdClose->setGeometry(pxRect(kCloseLeft, kCloseTop, kCloseWidth, kCloseHeight));
-    connect(cmdClose, &QPushButton::clicked, this, &AboutDialog::closeWindow);
-
-    showVersion();
-}
-
-void AboutDialog::showVersion()
-{
-    lblVersion->setText(aboutVersionText(m_version));
+    QLabel* versionLabel =
+        makeLabel(this, QStringLiteral("lblVersion"), aboutVersionText(version),
+                  pxRect(kTextLeft, kVersionTop, kTextWidth, kVersionHeight), {.bold = true});
     // The blanks around the points part the number on screen; a screen reader hears one
     // number, "2.0.20", not three.
     //: How a screen reader reads the version: %1 the numbers, as in "2.0.20".
-    lblVersion->setAccessibleName(tr("Version %1")
-                                      .arg(QStringLiteral("%1.%2.%3")
-                                               .arg(m_version.major)
-                                               .arg(m_version.minor)
-                                               .arg(m_version.revision)));
-}
+    versionLabel->setAccessibleName(tr("Version %1")
+                                        .arg(QStringLiteral("%1.%2.%3")
+                                                 .arg(version.major)
+                                                 .arg(version.minor)
+                                                 .arg(version.revision)));
+    makeLabel(this, QStringLiteral("lblDisclaimer"),
+              tr("Quizzle is practice software for pupils and teachers. It is provided as is, "
+                 "without warranty of any kind."),
+              pxRect(kTextLeft, kDisclaimerTop, kTextWidth, kDisclaimerHeight),
+              {.alignment = Qt::AlignLeft | Qt::AlignTop, .wrap = true});
 
-void AboutDialog::closeWindow()
-{
-    close();
+    auto* close = new QPushButton(tr("&Close"), this);
+    close->setObjectName(QStringLiteral("cmdClose"));
+    close->setDefault(true);
+    close->setGeometry(pxRect(kCloseLeft, kCloseTop, kCloseWidth, kCloseHeight));
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
 }
 
 void AboutDialog::showEvent(QShowEvent* event)
 {
     // Centred on the screen, as the main window is, rather than over a corner of it.
-    if (const QScreen* screen =
-            parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnScreen(this,
+                   parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen());
     QDialog::showEvent(event);
 }
 

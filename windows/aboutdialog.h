@@ -4,9 +4,6 @@
 
 #include <QDialog>
 
-class QLabel;
-class QPushButton;
-
 namespace quizzle {
 
 // "About Quizzle®": the program's version and a short disclaimer.
@@ -16,16 +13,8 @@ class AboutDialog : public QDialog
 public:
     AboutDialog(const Version& version, QWidget* owner);
 
-    void showVersion();
-    void closeWindow();
-
 protected:
     void showEvent(QShowEvent* event) override;
-
-private:
-    Version m_version;
-    QLabel* lblVersion = nullptr;
-    QPushButton* cmdClose = nullptr;
 };
 
 // "Version 2 . 0 . 20".

@@ -1,6 +1,7 @@
 #include "windows/framewindow.h"
 
 #include "platform/fonts.h"
+#include "windows/design.h"
 #include "windows/facedrag.h"
 #include "windows/pictures.h"
 #include "windows/twips.h"
@@ -10,7 +11,6 @@
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 
 namespace quizzle {
 
@@ -19,8 +19,6 @@ constexpr int kExitLeft = 7725;
 constexpr int kExitTop = 150;
 constexpr int kExitWidth = 330;
 constexpr int kExitHeight = 330;
-constexpr double kExitPlainPoints = 12;
-constexpr double kExitHoverPoints = 14;
 } // namespace
 
 FrameWindow::FrameWindow(const QString& objectName, const QString& exitToolTip, QWidget* owner)
@@ -40,31 +38,16 @@ FrameWindow::FrameWindow(const QString& objectName, const QString& exitToolTip, 
     // Its tool tip is its name; a screen reader hears the key that does the same instead.
     m_exit->setAccessibleDescription(
         QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText));
-    m_exit->setFont(designFont(kExitPlainPoints, true));
+    m_exit->setFont(designFont(kLargePoints, true));
     m_exit->setGeometry(pxRect(kExitLeft, kExitTop, kExitWidth, kExitHeight));
     connect(m_exit, &TextButton::hovered, this,
-            [this] { setPointSizeIfChanged(m_exit, kExitHoverPoints); });
-    connect(m_exit, &TextButton::clicked, this, [this] { exitClicked(); });
-}
-
-void FrameWindow::centreOnScreen()
-{
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+            [this] { setPointSizeIfChanged(m_exit, kHoverPoints); });
+    connect(m_exit, &TextButton::clicked, this, &QWidget::close);
 }
 
 void FrameWindow::faceMouseMove()
 {
-    setPointSizeIfChanged(m_exit, kExitPlainPoints);
-}
-
-void FrameWindow::exitClicked()
-{
-    close();
+    setPointSizeIfChanged(m_exit, kLargePoints);
 }
 
 void FrameWindow::setTabChain(std::initializer_list<QWidget*> controls)
@@ -98,7 +81,7 @@ void FrameWindow::paintEvent(QPaintEvent*)
 void FrameWindow::showEvent(QShowEvent* event)
 {
     if (!m_centred) {
-        centreOnScreen();
+        centreOnScreen(this, screen() ? screen() : QGuiApplication::primaryScreen());
         m_centred = true;
     }
     QDialog::showEvent(event);

@@ -10,6 +10,7 @@
 #include "platform/messageboxes.h"
 #include "windows/aboutdialog.h"
 #include "windows/banner.h"
+#include "windows/design.h"
 #include "windows/pictures.h"
 #include "windows/practicesheetgate.h"
 #include "windows/rangesetupdialog.h"
@@ -78,6 +79,7 @@ constexpr int kAnswerDesignLeft[] = {5400, 6060, 6720, 7380};
 constexpr TwipRect kTell{240, 2925, 7740, 345};
 constexpr TwipRect kInfo{240, 3270, 7740, 285};
 
+// The counts of right, wrong and assisted answers (kCountRows), then the skill level.
 constexpr int kCountTop = 3600;
 constexpr int kCountStep = 225;
 constexpr int kCountLabelLeft = 240;
@@ -94,29 +96,7 @@ constexpr TwipRect kScore{6900, 3900, 1200, 390};
 
 constexpr TwipRect kHint{240, 4530, 7740, 405};
 
-constexpr double kDefaultPoints = 8.25;
-constexpr double kMediumPoints = 9.75;
-constexpr double kVerdictPoints = 12;
-constexpr double kLargePoints = 18;
-
-constexpr int kBorderNone = 0;
-constexpr int kBorderSingle = 1;
-
-const QColor kWrongColour(255, 0, 0);
-const QColor kRightColour(0, 0, 255);
 const QColor kFrameLine(0x7f, 0x9f, 0xc4);
-
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption,
-                  const TwipRect& place, double points = kDefaultPoints, bool bold = false,
-                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setFont(designFont(points, bold));
-    label->setAlignment(alignment);
-    label->setGeometry(pxRect(place));
-    return label;
-}
 
 PictureButton* makeButton(QWidget* parent, const QString& name, const QString& spoken,
                           const QString& picture, const QString& toolTip, const TwipRect& place)
@@ -135,7 +115,7 @@ TextButton* makeCaption(QWidget* parent, const QString& name, const QString& cap
 {
     auto* label = new TextButton(caption, parent);
     label->setObjectName(name);
-    label->setFont(designFont(kDefaultPoints));
+    label->setFont(designFont(kTextPoints));
     label->setGeometry(pxRect({buttonLeft + kCommandSize / 2 - kCaptionWidth / 2, kCaptionTop,
                                kCaptionWidth, kCaptionHeight}));
     return label;
@@ -367,7 +347,7 @@ MainWindow::MainWindow(RunState& run, const Platform& platform)
     // The main window is an ordinary top-level window with a task-bar entry, not a dialog.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QLatin1String(kAppTitle));
-    setFont(designFont(kDefaultPoints));
+    setFont(designFont(kTextPoints));
     QAccessible::installFactory(accessibleMainWindow);
     buildFace();
     startUp();
@@ -399,58 +379,57 @@ void MainWindow::buildFace()
     m_clockTimer->setInterval(1000);
     connect(m_clockTimer, &QTimer::timeout, this, &MainWindow::tickClock);
 
-    m_rowFrame = new RowFrame(this);
-    m_rowFrame->setObjectName(QStringLiteral("shp_0"));
-    m_rowFrame->setGeometry(pxRect(kRowFrame));
+    auto* rowFrame = new RowFrame(this);
+    rowFrame->setObjectName(QStringLiteral("shp_0"));
+    rowFrame->setGeometry(pxRect(kRowFrame));
 
-    m_aboutSpot = new TextButton(QString(), this);
-    m_aboutSpot->setObjectName(QStringLiteral("lblAbout"));
-    m_aboutSpot->setAccessibleName(tr("About Quizzle"));
-    m_aboutSpot->setGeometry(pxRect(kAboutSpot));
-    connect(m_aboutSpot, &TextButton::clicked, this, &MainWindow::openAbout);
+    auto* aboutSpot = new TextButton(QString(), this);
+    aboutSpot->setObjectName(QStringLiteral("lblAbout"));
+    aboutSpot->setAccessibleName(tr("About Quizzle"));
+    aboutSpot->setGeometry(pxRect(kAboutSpot));
+    connect(aboutSpot, &TextButton::clicked, this, &MainWindow::openAbout);
 
-    m_versionLabel = makeLabel(this, QStringLiteral("lblVer"), QStringLiteral("ver"), kVersion,
-                               kDefaultPoints, false, Qt::AlignRight | Qt::AlignVCenter);
+    m_versionLabel = makeLabel(this, QStringLiteral("lblVer"), QStringLiteral("ver"),
+                               pxRect(kVersion), {.alignment = Qt::AlignRight | Qt::AlignVCenter});
 
-    m_printSheetsCaption =
+    TextButton* printSheetsCaption =
         makeCaption(this, QStringLiteral("lblTeacher"), tr("Print Sheets"), kTeacherLeft);
     m_printSheetsButton = makeButton(this, QStringLiteral("imgTeacher"), tr("Print Sheets"),
                                      QStringLiteral("btn_teacher"),
                                      withKey(tr(" Print Practice Sheets "), kSheetsKey),
                                      {kTeacherLeft, kCommandTop, kCommandSize, kCommandSize});
 
-    m_hintLabel =
-        makeLabel(this, QStringLiteral("Label2"),
-                  tr("Use the Numpad keys to enter your answers quickly. The object is to "
-                     "solve as many expressions in as little time as possible."),
-                  kHint, kDefaultPoints, false, Qt::AlignHCenter | Qt::AlignVCenter);
-    m_hintLabel->setWordWrap(true);
+    makeLabel(this, QStringLiteral("Label2"),
+              tr("Use the Numpad keys to enter your answers quickly. The object is to "
+                 "solve as many expressions in as little time as possible."),
+              pxRect(kHint), {.alignment = Qt::AlignHCenter | Qt::AlignVCenter, .wrap = true});
 
-    m_skillLabel =
-        makeLabel(this, QStringLiteral("lblSkill"), QString(),
-                  {kCountValueLeft, kCountTop + 3 * kCountStep, kCountValueWidth, kCountHeight},
-                  kDefaultPoints, true);
-    m_captions[5] =
+    const int skillTop = kCountTop + kCountRows * kCountStep;
+    m_skillLabel = makeLabel(this, QStringLiteral("lblSkill"), QString(),
+                             pxRect({kCountValueLeft, skillTop, kCountValueWidth, kCountHeight}),
+                             {.bold = true});
+    QLabel* skillCaption =
         makeLabel(this, indexed("lbl", 5), tr("Your Skill Level ="),
-                  {kCountLabelLeft, kCountTop + 3 * kCountStep, kCountLabelWidth, kCountHeight});
+                  pxRect({kCountLabelLeft, skillTop, kCountLabelWidth, kCountHeight}));
 
-    m_titleLabel = makeLabel(this, QStringLiteral("Label1"),
-                             QLatin1String(kAppTitle) + QStringLiteral("  -  ") +
-                                 tr("quick sums, sharp minds"),
-                             kTitle, kMediumPoints);
+    makeLabel(this, QStringLiteral("Label1"),
+              QLatin1String(kAppTitle) + QStringLiteral("  -  ") + tr("quick sums, sharp minds"),
+              pxRect(kTitle), {.points = kHeadingPoints});
 
-    m_setupCaption = makeCaption(this, QStringLiteral("lblConfig"), tr("Setup"), kConfigLeft);
+    TextButton* setupCaption =
+        makeCaption(this, QStringLiteral("lblConfig"), tr("Setup"), kConfigLeft);
     m_setupButton =
         makeButton(this, QStringLiteral("imgConfig"), tr("Setup"), QStringLiteral("btn_setup"),
                    withKey(tr(" Set up Number ranges "), kSetupKey),
                    {kConfigLeft, kCommandTop, kCommandSize, kCommandSize});
-    m_reportCaption = makeCaption(this, QStringLiteral("lblReport"), tr("Report"), kReportLeft);
+    TextButton* reportCaption =
+        makeCaption(this, QStringLiteral("lblReport"), tr("Report"), kReportLeft);
     m_reportButton =
         makeButton(this, QStringLiteral("imgReport"), tr("Report"), QStringLiteral("btn_report"),
                    withKey(tr(" View Progress Report "), kReportKey),
                    {kReportLeft, kCommandTop, kCommandSize, kCommandSize});
 
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kOperationCount; ++i) {
         m_banners[i] = new Banner(this);
         m_banners[i]->setObjectName(indexed("imgOperPic", i));
         m_banners[i]->setGeometry(pxRect({kBanner.x, kBanner.y, kBanner.w, kBanner.h}));
@@ -459,76 +438,80 @@ void MainWindow::buildFace()
         m_banners[i]->hide();
     }
 
-    m_verdictLabel = makeLabel(this, QStringLiteral("lblTell"), QStringLiteral("lblTell"), kTell,
-                               kVerdictPoints, true, Qt::AlignCenter);
+    m_verdictLabel =
+        makeLabel(this, QStringLiteral("lblTell"), QStringLiteral("lblTell"), pxRect(kTell),
+                  {.points = kLargePoints, .bold = true, .alignment = Qt::AlignCenter});
 
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < kMaxAnswerDigits; ++i)
         m_answerCells[i] = makeCell(this, indexed("ImgRes", i), kAnswerDesignLeft[i]);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < kOperandDigits; ++i)
         m_rightCells[i] = makeCell(this, indexed("imgRnum", i), kRightDesignLeft[i]);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < kOperandDigits; ++i)
         m_leftCells[i] = makeCell(this, indexed("imgLnum", i), kLeftDesignLeft[i]);
     m_equalsCell = makeCell(this, QStringLiteral("imgEqual"), kEqualsDesignLeft);
     m_signCell = makeCell(this, QStringLiteral("imgOper"), kOperDesignLeft);
 
-    m_infoLabel = makeLabel(this, QStringLiteral("lblInfo"),
-                            QStringLiteral("lblInfo - displays progress information to user"),
-                            kInfo, kMediumPoints, false, Qt::AlignCenter);
+    m_infoLabel =
+        makeLabel(this, QStringLiteral("lblInfo"),
+                  QStringLiteral("lblInfo - displays progress information to user"), pxRect(kInfo),
+                  {.points = kHeadingPoints, .alignment = Qt::AlignCenter});
 
     m_solveButton =
         makeButton(this, QStringLiteral("imgSolve"), tr("Solve"), QStringLiteral("btn_solve"),
                    tr("Click here, or press F2 to solve problem"), kSolve);
     m_solveButton->hide();
 
-    m_clockLabel = makeLabel(this, QStringLiteral("lblTime"), QStringLiteral("00:00"), kTime,
-                             kLargePoints, true, Qt::AlignCenter);
+    m_clockLabel =
+        makeLabel(this, QStringLiteral("lblTime"), QStringLiteral("00:00"), pxRect(kTime),
+                  {.points = kFigurePoints, .bold = true, .alignment = Qt::AlignCenter});
 
-    m_newButton =
+    PictureButton* newButton =
         makeButton(this, QStringLiteral("imgNew"), tr("New session"), QStringLiteral("btn_new"),
                    withKey(tr(" Click to begin a New session "), kNewKey),
                    {kNewLeft, kCommandTop, kCommandSize, kCommandSize});
 
-    m_selectLabel = makeLabel(this, QStringLiteral("lblSelect"), tr("Select an Operation"), kSelect,
-                              kMediumPoints);
+    m_selectLabel = makeLabel(this, QStringLiteral("lblSelect"), tr("Select an Operation"),
+                              pxRect(kSelect), {.points = kHeadingPoints});
 
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kOperationCount; ++i) {
         m_operationButtons[i] = makeButton(
             this, indexed("imgAction", i), operationName(kOperations[i]), QString(), QString(),
             {kActionLeft + i * kActionStep, kActionTop, kCellWidth, kCellHeight});
     }
 
-    m_captions[3] = makeLabel(this, indexed("lbl", 3), tr("Problem No."), kProblemNoCaption,
-                              kMediumPoints, true, Qt::AlignCenter);
-    m_problemNumberLabel = makeLabel(this, QStringLiteral("lblTotDone"), QStringLiteral("0"),
-                                     kProblemNo, kLargePoints, false, Qt::AlignCenter);
+    constexpr LabelLook kCaption{
+        .points = kHeadingPoints, .bold = true, .alignment = Qt::AlignCenter};
+    QLabel* problemNumberCaption =
+        makeLabel(this, indexed("lbl", 3), tr("Problem No."), pxRect(kProblemNoCaption), kCaption);
+    m_problemNumberLabel =
+        makeLabel(this, QStringLiteral("lblTotDone"), QStringLiteral("0"), pxRect(kProblemNo),
+                  {.points = kFigurePoints, .alignment = Qt::AlignCenter});
     //: The score before the first answer.
-    m_scoreLabel = makeLabel(this, QStringLiteral("lblScore"), tr("0 %"), kScore, kVerdictPoints,
-                             true, Qt::AlignCenter);
-    m_captions[4] = makeLabel(this, indexed("lbl", 4), tr("Score"), kScoreCaption, kMediumPoints,
-                              true, Qt::AlignCenter);
+    m_scoreLabel = makeLabel(this, QStringLiteral("lblScore"), tr("0 %"), pxRect(kScore),
+                             {.points = kLargePoints, .bold = true, .alignment = Qt::AlignCenter});
+    QLabel* scoreCaption =
+        makeLabel(this, indexed("lbl", 4), tr("Score"), pxRect(kScoreCaption), kCaption);
 
-    m_operationLabel =
-        makeLabel(this, QStringLiteral("lblOper"), tr("Operation"), kOperName, kMediumPoints, true);
+    m_operationLabel = makeLabel(this, QStringLiteral("lblOper"), tr("Operation"),
+                                 pxRect(kOperName), {.points = kHeadingPoints, .bold = true});
 
     const QString countCaptions[] = {tr("Correct Answers so far ="),
                                      //: The blank at the end is the design's.
                                      tr("Incorrect Answers so far = "),
                                      tr("Answers solved by Assistance =")};
-    for (int i = 0; i < 3; ++i) {
-        const int top = kCountTop + i * kCountStep;
-        m_captions[i] = makeLabel(this, indexed("lbl", i), countCaptions[i],
-                                  {kCountLabelLeft, top, kCountLabelWidth, kCountHeight});
-        m_countLabels[i] =
-            makeLabel(this, indexed("lblSolved", i), QStringLiteral("0"),
-                      {kCountValueLeft, top, kCountValueWidth, kCountHeight}, kDefaultPoints, true);
-    }
-
     // Screen readers find each figure through the caption beside it.
-    for (int i = 0; i < 3; ++i)
-        m_captions[i]->setBuddy(m_countLabels[i]);
-    m_captions[3]->setBuddy(m_problemNumberLabel);
-    m_captions[4]->setBuddy(m_scoreLabel);
-    m_captions[5]->setBuddy(m_skillLabel);
+    for (int i = 0; i < kCountRows; ++i) {
+        const int top = kCountTop + i * kCountStep;
+        QLabel* caption = makeLabel(this, indexed("lbl", i), countCaptions[i],
+                                    pxRect({kCountLabelLeft, top, kCountLabelWidth, kCountHeight}));
+        m_countLabels[i] = makeLabel(this, indexed("lblSolved", i), QStringLiteral("0"),
+                                     pxRect({kCountValueLeft, top, kCountValueWidth, kCountHeight}),
+                                     {.bold = true});
+        caption->setBuddy(m_countLabels[i]);
+    }
+    problemNumberCaption->setBuddy(m_problemNumberLabel);
+    scoreCaption->setBuddy(m_scoreLabel);
+    skillCaption->setBuddy(m_skillLabel);
 
     m_problemLine = new SpokenLine(this);
     m_problemLine->setObjectName(QStringLiteral("problemLine"));
@@ -544,32 +527,32 @@ void MainWindow::buildFace()
     // Screen readers tell each button's key with it. The window handles every key itself
     // (see event()), so these never act.
     m_printSheetsButton->setShortcut(kSheetsKey);
-    m_printSheetsCaption->setShortcut(kSheetsKey);
+    printSheetsCaption->setShortcut(kSheetsKey);
     m_setupButton->setShortcut(kSetupKey);
-    m_setupCaption->setShortcut(kSetupKey);
+    setupCaption->setShortcut(kSetupKey);
     m_reportButton->setShortcut(kReportKey);
-    m_reportCaption->setShortcut(kReportKey);
-    m_newButton->setShortcut(kNewKey);
+    reportCaption->setShortcut(kReportKey);
+    newButton->setShortcut(kNewKey);
     m_solveButton->setShortcut(kSolveKey);
-    m_aboutSpot->setShortcut(kAboutKey);
+    aboutSpot->setShortcut(kAboutKey);
     exitLabel()->setShortcut(kExitKey);
     for (int i = 0; i < kOperationCount; ++i)
         m_operationButtons[i]->setShortcut(kOperationKeys[i]);
 
     connect(m_printSheetsButton, &PictureButton::clicked, this, &MainWindow::openPracticeSheets);
-    connect(m_printSheetsCaption, &TextButton::clicked, this, &MainWindow::openPracticeSheets);
+    connect(printSheetsCaption, &TextButton::clicked, this, &MainWindow::openPracticeSheets);
     connect(m_printSheetsButton, &PictureButton::hovered, this,
             [this] { highlight(m_printSheetsButton); });
     connect(m_setupButton, &PictureButton::clicked, this, &MainWindow::openSetup);
-    connect(m_setupCaption, &TextButton::clicked, this, &MainWindow::openSetup);
+    connect(setupCaption, &TextButton::clicked, this, &MainWindow::openSetup);
     connect(m_setupButton, &PictureButton::hovered, this, [this] { highlight(m_setupButton); });
     connect(m_reportButton, &PictureButton::clicked, this, &MainWindow::openReport);
-    connect(m_reportCaption, &TextButton::clicked, this, &MainWindow::openReport);
+    connect(reportCaption, &TextButton::clicked, this, &MainWindow::openReport);
     connect(m_reportButton, &PictureButton::hovered, this, [this] { highlight(m_reportButton); });
     connect(m_solveButton, &PictureButton::clicked, this, &MainWindow::solveForPupil);
     connect(m_solveButton, &PictureButton::hovered, this, [this] { highlight(m_solveButton); });
-    connect(m_newButton, &PictureButton::clicked, this, &MainWindow::newSession);
-    for (int i = 0; i < 4; ++i) {
+    connect(newButton, &PictureButton::clicked, this, &MainWindow::newSession);
+    for (int i = 0; i < kOperationCount; ++i) {
         connect(m_operationButtons[i], &PictureButton::clicked, this,
                 [this, i] { chooseOperation(kOperations[i]); });
         connect(m_operationButtons[i], &PictureButton::hovered, this,
@@ -578,7 +561,7 @@ void MainWindow::buildFace()
 
     // The title sits under the About hot spot, so a click on the program's name opens
     // About; the "X" stays on top of everything.
-    m_aboutSpot->raise();
+    aboutSpot->raise();
     exitLabel()->raise();
 
     // Keys reach the window's handlers whichever control has the focus.
@@ -644,10 +627,10 @@ void MainWindow::showProblem()
         cell->clearPicture();
 
     const RowLayout row = layoutRow(m_session.left(), m_session.right());
-    const auto showNumber = [this](const std::array<Picture*, 3>& cells, int number,
+    const auto showNumber = [this](const std::array<Picture*, kOperandDigits>& cells, int number,
                                    const QList<int>& lefts) {
         const QList<int> digits = operandPictures(number);
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < kOperandDigits; ++i) {
             if (i < digits.size()) {
                 showPicture(*cells[i], digits[i]);
                 cells[i]->move(px(lefts[i]), px(kRowTop));
@@ -667,7 +650,7 @@ void MainWindow::showProblem()
     if (!m_clockTimer->isActive())
         m_clockTimer->start();
     m_solveButton->show();
-    m_problemNumberLabel->setText(QString::number(m_run.session.problems));
+    m_problemNumberLabel->setText(QString::number(m_session.problemNumber()));
 
     updateSpokenLines();
     takeKeyboard();
@@ -724,7 +707,7 @@ void MainWindow::judgeAnswer()
     if (!verdict)
         return;
     if (verdict->right) {
-        setVerdictColour(kRightColour);
+        setTextColour(m_verdictLabel, kRightColour);
         if (verdict->praise.isEmpty())
             m_verdictLabel->setText(tr("Correct !!"));
         else
@@ -733,7 +716,7 @@ void MainWindow::judgeAnswer()
         m_infoLabel->setText(tr("Next one! Type the Answer and press the Enter key to continue"));
         showProblem();
     } else {
-        setVerdictColour(kWrongColour);
+        setTextColour(m_verdictLabel, kWrongColour);
         //: After a wrong answer: %1 is the answer the pupil typed, in digits.
         m_verdictLabel->setText(tr("Oops! You entered %1").arg(verdict->answer));
         m_infoLabel->setText(
@@ -798,7 +781,7 @@ void MainWindow::clearSession()
     showCounts();
 
     for (int i = 0; i < kOperationCount; ++i) {
-        m_operationButtons[i]->setBorderStyle(kBorderNone);
+        m_operationButtons[i]->setBorder(Border::None);
         m_operationButtons[i]->show();
         m_banners[i]->hide();
     }
@@ -816,7 +799,7 @@ void MainWindow::clearSession()
     m_signCell->hide();
     m_equalsCell->hide();
 
-    m_problemNumberLabel->setText(QString::number(m_run.session.problems));
+    m_problemNumberLabel->setText(QString::number(m_session.problemNumber()));
     m_skillBar->move(px(-kBarFrame.w), m_skillBar->y());
     m_skillBarFrame->hide();
     m_solveButton->hide();
@@ -871,30 +854,20 @@ void MainWindow::openAbout()
     window.exec();
 }
 
-void MainWindow::exitClicked()
-{
-    close();
-}
-
 void MainWindow::faceMouseMove()
-{
-    clearHighlights();
-}
-
-void MainWindow::clearHighlights()
 {
     FrameWindow::faceMouseMove();
     for (PictureButton* button :
          {m_solveButton, m_reportButton, m_setupButton, m_printSheetsButton})
-        button->setBorderStyle(kBorderNone);
+        button->setBorder(Border::None);
 }
 
 void MainWindow::highlightOperation(Operation op)
 {
     if (op != m_lastHovered) {
         for (PictureButton* button : m_operationButtons)
-            button->setBorderStyle(kBorderNone);
-        m_operationButtons[indexOf(op)]->setBorderStyle(kBorderSingle);
+            button->setBorder(Border::None);
+        m_operationButtons[indexOf(op)]->setBorder(Border::Single);
         m_operationLabel->setText(operationName(op));
     }
     m_lastHovered = op;
@@ -902,7 +875,7 @@ void MainWindow::highlightOperation(Operation op)
 
 void MainWindow::highlight(PictureButton* button)
 {
-    button->setBorderStyle(kBorderSingle);
+    button->setBorder(Border::Single);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event)
@@ -1031,13 +1004,6 @@ void MainWindow::takeKeyboard()
         setFocus(Qt::OtherFocusReason);
 }
 
-void MainWindow::setVerdictColour(const QColor& colour)
-{
-    QPalette palette = m_verdictLabel->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    m_verdictLabel->setPalette(palette);
-}
-
 QString MainWindow::spokenProblem() const
 {
     if (!m_session.hasProblem())
@@ -1045,7 +1011,7 @@ QString MainWindow::spokenProblem() const
     //: Told to screen readers with each new problem: %1 is the problem number, %2 the
     //: problem as spoken ("12 times 7 equals").
     return tr("Problem %1: %2")
-        .arg(QString::number(m_run.session.problems),
+        .arg(QString::number(m_session.problemNumber()),
              spokenRow(m_session.left(), *m_session.operation(), m_session.right()));
 }
 
@@ -1093,8 +1059,8 @@ void MainWindow::updateSpokenLines()
     m_problemLine->setVisible(problemShown);
 
     m_answerLine->setSpokenText(m_session.typedAnswer());
-    m_answerLine->setGeometry(px(m_answerX), px(kRowTop),
-                              px(DrillSession::kMaxAnswerDigits * kCellWidth), px(kCellHeight));
+    m_answerLine->setGeometry(px(m_answerX), px(kRowTop), px(kMaxAnswerDigits * kCellWidth),
+                              px(kCellHeight));
     m_answerLine->setVisible(problemShown);
 }
 

@@ -77,25 +77,11 @@ public:
     MainWindow(RunState& run, const Platform& platform);
     ~MainWindow() override;
 
+    // The drill, read-only: the window shows what it holds.
     const DrillSession& session() const { return m_session; }
-    // What a screen reader hears at start and on F1: what to do, and the keys.
-    static QString greeting();
-    const ImageList& imageList() const { return m_images; }
-    // Where the next typed digit goes, and where the answer starts, in twips.
-    int nextAnswerX() const { return m_answerX + m_session.digitsTyped() * kCellWidth; }
-    int answerX() const { return m_answerX; }
-    // The operation button the pointer was last over, if any since the last session began.
-    std::optional<Operation> lastHoveredOperation() const { return m_lastHovered; }
-
-    // Puts picture index of the image list into cell and shows it; false, with nothing
-    // changed, for an index outside 1 to 25.
-    bool showPicture(Picture& cell, int index);
-    // One second of the session's clock, as its timer gives it.
-    void tickClock();
 
 protected:
     void faceMouseMove() override;
-    void exitClicked() override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -104,6 +90,11 @@ protected:
 private:
     void buildFace();
     void startUp();
+    // Puts picture index of the image list into cell and shows it; false, with nothing
+    // changed, for an index the list does not hold.
+    bool showPicture(Picture& cell, int index);
+    // One second of the session's clock, as its timer gives it.
+    void tickClock();
     void handleKey(QKeyEvent* event);
     void pressKey(const QKeyEvent& event);
     // The command of a key let go, as it was pressed.
@@ -131,14 +122,14 @@ private:
     void openAbout();
     template <class Door> void withClockStopped(Door door);
 
-    void clearHighlights();
     void highlightOperation(Operation op);
     void highlight(PictureButton* button);
 
-    void setVerdictColour(const QColor& colour);
     void updateSpokenLines();
     // "Problem 2: 12 times 7 equals"
     QString spokenProblem() const;
+    // What a screen reader hears at start and on F1: what to do, and the keys.
+    static QString greeting();
     // F3: "7 times 8, your answer 54", or "7 times 8, no answer yet".
     QString readBack() const;
     // "Score 50 %, skill level 3"; empty before the session's first answer.
@@ -149,9 +140,11 @@ private:
     DrillSession m_session;
     ImageList m_images;
 
+    // Where the answer starts, in twips.
     int m_answerX = 0;
     // Whether the window has told what to do, the first time it became active.
     bool m_greeted = false;
+    // The operation button the pointer was last over, if any since the last session began.
     std::optional<Operation> m_lastHovered;
     // Keys whose press this window received, by the physical key, with the key and
     // modifiers of the press. Only their release may act, so Esc that closed a dialog on
@@ -163,36 +156,29 @@ private:
     QTimer* m_clockTimer = nullptr;
     QWidget* m_skillBarFrame = nullptr;
     Picture* m_skillBar = nullptr;
-    TextButton* m_aboutSpot = nullptr;
     QLabel* m_versionLabel = nullptr;
-    TextButton* m_printSheetsCaption = nullptr;
     PictureButton* m_printSheetsButton = nullptr;
-    QLabel* m_hintLabel = nullptr;
     QLabel* m_skillLabel = nullptr;
-    std::array<QLabel*, 6> m_captions{};
-    QLabel* m_titleLabel = nullptr;
-    TextButton* m_setupCaption = nullptr;
     PictureButton* m_setupButton = nullptr;
-    TextButton* m_reportCaption = nullptr;
     PictureButton* m_reportButton = nullptr;
     std::array<Banner*, kOperationCount> m_banners{};
     QLabel* m_verdictLabel = nullptr;
-    std::array<Picture*, DrillSession::kMaxAnswerDigits> m_answerCells{};
-    std::array<Picture*, 3> m_rightCells{};
-    std::array<Picture*, 3> m_leftCells{};
+    std::array<Picture*, kMaxAnswerDigits> m_answerCells{};
+    std::array<Picture*, kOperandDigits> m_rightCells{};
+    std::array<Picture*, kOperandDigits> m_leftCells{};
     Picture* m_equalsCell = nullptr;
     Picture* m_signCell = nullptr;
     QLabel* m_infoLabel = nullptr;
     PictureButton* m_solveButton = nullptr;
     QLabel* m_clockLabel = nullptr;
-    PictureButton* m_newButton = nullptr;
     QLabel* m_selectLabel = nullptr;
     std::array<PictureButton*, kOperationCount> m_operationButtons{};
     QLabel* m_problemNumberLabel = nullptr;
     QLabel* m_scoreLabel = nullptr;
-    QWidget* m_rowFrame = nullptr;
     QLabel* m_operationLabel = nullptr;
-    std::array<QLabel*, 3> m_countLabels{};
+    // Right answers, wrong answers, problems solved by assistance.
+    static constexpr int kCountRows = 3;
+    std::array<QLabel*, kCountRows> m_countLabels{};
     SpokenLine* m_problemLine = nullptr;
     SpokenLine* m_answerLine = nullptr;
     Announcer* m_notice = nullptr;

@@ -6,6 +6,7 @@
 #include "core/storedsettings.h"
 #include "platform/fonts.h"
 #include "platform/messageboxes.h"
+#include "windows/design.h"
 #include "windows/secretbox.h"
 #include "windows/twips.h"
 #include "windows/widgets.h"
@@ -33,7 +34,6 @@ public:
     }
 };
 
-constexpr double kPlainPoints = 8.25;
 constexpr int kPwordWidth = 7320;
 constexpr int kPwordHeight = 3780;
 constexpr int kMargin = 240;
@@ -58,22 +58,7 @@ constexpr int kLabel3Top = 2520;
 constexpr int kLabel3Height = 450;
 constexpr int kButtonTop = 3180;
 
-QLabel* wrappedLabel(const QString& text, const QString& name, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
-void paintRed(QWidget* widget)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, Qt::red);
-    palette.setColor(QPalette::ButtonText, Qt::red);
-    widget->setPalette(palette);
-}
+constexpr LabelLook kParagraph{.alignment = Qt::AlignLeft | Qt::AlignTop, .wrap = true};
 
 // A box that shows a "#" for each character typed.
 QLineEdit* passwordBox(const QString& name, QWidget* parent)
@@ -97,98 +82,96 @@ PasswordDialog::PasswordDialog(RunState& shared, const Platform& platform, QWidg
     setWindowTitle(tr("Password required to proceed"));
     // The design's face rather than the desktop's, so that every text keeps the room the
     // fixed layout gives it.
-    setFont(designFont(kPlainPoints));
+    setFont(designFont(kTextPoints));
     setFixedSize(pxSize(kPwordWidth, kPwordHeight));
 
-    auto* label1 = new QLabel(tr("Enter Password"), this);
-    label1->setObjectName(QStringLiteral("Label1"));
-    label1->setGeometry(pxRect(kMargin, kLabel1Top, kLabel1Width, kLabelHeight));
+    QLabel* label1 = makeLabel(this, QStringLiteral("Label1"), tr("Enter Password"),
+                               pxRect(kMargin, kLabel1Top, kLabel1Width, kLabelHeight));
 
-    m_txtPword = passwordBox(QStringLiteral("txtPword"), this);
-    m_txtPword->setGeometry(pxRect(kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight));
-    m_txtPword->setAccessibleName(tr("Password"));
-    label1->setBuddy(m_txtPword);
+    m_password = passwordBox(QStringLiteral("txtPword"), this);
+    m_password->setGeometry(pxRect(kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight));
+    m_password->setAccessibleName(tr("Password"));
+    label1->setBuddy(m_password);
 
-    m_label2 = wrappedLabel(
+    m_explanation = makeLabel(
+        this, QStringLiteral("Label2"),
         tr("Practice Sheets may only be printed by authorized persons (such as a teacher). If you "
            "are an authorized person, please check your installation documentation for the "
            "password."),
-        QStringLiteral("Label2"), this);
-    m_label2->setGeometry(pxRect(kMargin, kLabel2Top, kTextWidth, kLabel2Height));
+        pxRect(kMargin, kLabel2Top, kTextWidth, kLabel2Height), kParagraph);
 
-    m_lblYikes = new QLabel(tr("INCORRECT PASSWORD"), this);
-    m_lblYikes->setObjectName(QStringLiteral("lblYikes"));
-    m_lblYikes->setAlignment(Qt::AlignCenter);
-    m_lblYikes->setGeometry(pxRect(kMargin, kYikesTop, kTextWidth, kMessageHeight));
-    paintRed(m_lblYikes);
-    m_lblYikes->hide();
+    m_wrongPassword = makeLabel(this, QStringLiteral("lblYikes"), tr("INCORRECT PASSWORD"),
+                                pxRect(kMargin, kYikesTop, kTextWidth, kMessageHeight),
+                                {.alignment = Qt::AlignCenter});
+    setTextColour(m_wrongPassword, kWrongColour);
+    m_wrongPassword->hide();
 
-    m_chkNoPass =
+    m_stopAsking =
         new QCheckBox(tr("DO NOT ASK FOR PASSWORD FROM NOW ON (this computer only)"), this);
-    m_chkNoPass->setObjectName(QStringLiteral("chkNoPass"));
-    m_chkNoPass->setGeometry(pxRect(kMargin, kNoPassTop, kTextWidth, kBoxHeight));
-    paintRed(m_chkNoPass);
-    m_chkNoPass->hide();
+    m_stopAsking->setObjectName(QStringLiteral("chkNoPass"));
+    m_stopAsking->setGeometry(pxRect(kMargin, kNoPassTop, kTextWidth, kBoxHeight));
+    setTextColour(m_stopAsking, kWrongColour);
+    m_stopAsking->hide();
     // The verdict on the password is told to screen readers as it shows, wherever the
     // focus is.
     m_notice = new Announcer(this);
     m_notice->setObjectName(QStringLiteral("notice"));
-    m_notice->setGeometry(m_lblYikes->geometry());
+    m_notice->setGeometry(m_wrongPassword->geometry());
 
-    auto* label3 = wrappedLabel(
-        tr("Note - You will only be prompted for the password once per Quizzle session."),
-        QStringLiteral("Label3"), this);
-    label3->setGeometry(pxRect(kMargin, kLabel3Top, kTextWidth, kLabel3Height));
+    makeLabel(this, QStringLiteral("Label3"),
+              tr("Note - You will only be prompted for the password once per Quizzle session."),
+              pxRect(kMargin, kLabel3Top, kTextWidth, kLabel3Height), kParagraph);
 
-    auto* cmdOK = new QPushButton(tr("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(pxRect(kPwordWidth / 2 - kButtonGap / 2 - kButtonWidth, kButtonTop,
-                              kButtonWidth, kButtonHeight));
-    cmdOK->setDefault(true);
-    auto* cmdCancel = new QPushButton(tr("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setGeometry(
+    auto* ok = new QPushButton(tr("&OK"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setGeometry(pxRect(kPwordWidth / 2 - kButtonGap / 2 - kButtonWidth, kButtonTop,
+                           kButtonWidth, kButtonHeight));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(tr("&Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    cancel->setGeometry(
         pxRect(kPwordWidth / 2 + kButtonGap / 2, kButtonTop, kButtonWidth, kButtonHeight));
 
-    setTabOrder(m_txtPword, m_chkNoPass);
-    setTabOrder(m_chkNoPass, cmdOK);
-    setTabOrder(cmdOK, cmdCancel);
-    m_txtPword->setFocus();
+    setTabOrder(m_password, m_stopAsking);
+    setTabOrder(m_stopAsking, ok);
+    setTabOrder(ok, cancel);
+    m_password->setFocus();
 
-    m_txtPword->installEventFilter(this);
-    connect(m_txtPword, &QLineEdit::textChanged, this, &PasswordDialog::checkTypedPassword);
-    connect(cmdOK, &QPushButton::clicked, this, &PasswordDialog::confirm);
-    connect(cmdCancel, &QPushButton::clicked, this, &PasswordDialog::cancel);
+    m_password->installEventFilter(this);
+    connect(m_password, &QLineEdit::textChanged, this, &PasswordDialog::checkTypedPassword);
+    connect(ok, &QPushButton::clicked, this, &PasswordDialog::confirm);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 bool PasswordDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_txtPword && event->type() == QEvent::FocusIn)
+    if (watched == m_password && event->type() == QEvent::FocusIn)
         selectTypedPassword();
     return QDialog::eventFilter(watched, event);
 }
 
 void PasswordDialog::checkTypedPassword()
 {
-    m_lblYikes->hide();
+    m_wrongPassword->hide();
     if (m_state == State::Rejected)
         m_state = State::Asking;
-    if (!passwordMatches(m_txtPword->text(), m_record))
+    if (!passwordMatches(m_password->text(), m_record))
         return;
     m_state = State::Accepted;
-    m_txtPword->setEnabled(false);
-    QPalette palette = m_txtPword->palette();
+    m_password->setEnabled(false);
+    QPalette palette = m_password->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-    m_txtPword->setPalette(palette);
-    m_chkNoPass->show();
-    m_label2->setText(tr("Password accepted! If you do not want to go through this Password screen "
-                         "in future, you can turn it off by checking the option below."));
-    m_notice->announce(m_label2->text());
+    m_password->setPalette(palette);
+    m_stopAsking->show();
+    m_explanation->setText(
+        tr("Password accepted! If you do not want to go through this Password screen "
+           "in future, you can turn it off by checking the option below."));
+    m_notice->announce(m_explanation->text());
 }
 
 void PasswordDialog::selectTypedPassword()
 {
-    m_txtPword->selectAll();
+    m_password->selectAll();
 }
 
 void PasswordDialog::confirm()
@@ -196,15 +179,14 @@ void PasswordDialog::confirm()
     // The text is checked on every change, so only the accepted state holds the password.
     if (m_state != State::Accepted) {
         m_state = State::Rejected;
-        m_lblYikes->show();
-        m_notice->announce(m_lblYikes->text());
-        m_txtPword->setFocus();
+        m_wrongPassword->show();
+        m_notice->announce(m_wrongPassword->text());
+        m_password->setFocus();
         selectTypedPassword();
         return;
     }
     m_shared.passwordGrant = m_record;
-    const QString noPass = m_chkNoPass->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    if (!m_platform.settings.write(QLatin1String(kNoPass.key), noPass)) {
+    if (!storeAsksForPassword(m_platform.settings, !m_stopAsking->isChecked())) {
         m_platform.messages.show(
             this,
             tr("The choice whether to ask for the password could not be saved in the settings. "
@@ -212,11 +194,6 @@ void PasswordDialog::confirm()
             MessageBoxes::Icon::Warning, MessageBoxes::Buttons::Ok);
     }
     accept();
-}
-
-void PasswordDialog::cancel()
-{
-    reject();
 }
 
 namespace {
@@ -250,14 +227,14 @@ NewPasswordDialog::NewPasswordDialog(RunState& shared, const Platform& platform,
 {
     setObjectName(QStringLiteral("frmNewPword"));
     setWindowTitle(tr("Change password"));
-    setFont(designFont(kPlainPoints));
+    setFont(designFont(kTextPoints));
 
     int y = kMargin;
-    const auto row = [this, &y](const QString& caption, const QString& name) {
-        auto* label = new QLabel(caption, this);
-        label->setObjectName(QStringLiteral("lbl") + name.mid(3));
-        label->setGeometry(pxRect(kMargin, y + kLabelDrop, kNewLabelWidth, kLabelHeight));
-        QLineEdit* box = passwordBox(name, this);
+    const auto row = [this, &y](const QString& caption, const QString& labelName,
+                                const QString& boxName) {
+        QLabel* label = makeLabel(this, labelName, caption,
+                                  pxRect(kMargin, y + kLabelDrop, kNewLabelWidth, kLabelHeight));
+        QLineEdit* box = passwordBox(boxName, this);
         box->setGeometry(pxRect(kNewBoxLeft, y, kNewBoxWidth, kBoxHeight));
         box->setAccessibleName(spokenCaption(caption));
         label->setBuddy(box);
@@ -266,37 +243,38 @@ NewPasswordDialog::NewPasswordDialog(RunState& shared, const Platform& platform,
     };
     // Asked every time: a password given earlier in the run, or the question switched off,
     // says nothing about who sits at the computer now.
-    m_txtOldPword = row(tr("C&urrent password:"), QStringLiteral("txtOldPword"));
-    m_txtNewPword = row(tr("&New password:"), QStringLiteral("txtNewPword"));
-    m_txtAgain = row(tr("&Type it again:"), QStringLiteral("txtAgain"));
+    m_currentPassword =
+        row(tr("C&urrent password:"), QStringLiteral("lblOldPword"), QStringLiteral("txtOldPword"));
+    m_newPassword =
+        row(tr("&New password:"), QStringLiteral("lblNewPword"), QStringLiteral("txtNewPword"));
+    m_repeatedPassword =
+        row(tr("&Type it again:"), QStringLiteral("lblAgain"), QStringLiteral("txtAgain"));
 
-    m_lblProblem = new QLabel(this);
-    m_lblProblem->setObjectName(QStringLiteral("lblProblem"));
-    m_lblProblem->setGeometry(pxRect(kMargin, y, kNewWidth - 2 * kMargin, kMessageHeight));
-    paintRed(m_lblProblem);
+    m_problem = makeLabel(this, QStringLiteral("lblProblem"), QString(),
+                          pxRect(kMargin, y, kNewWidth - 2 * kMargin, kMessageHeight));
+    setTextColour(m_problem, kWrongColour);
     m_notice = new Announcer(this);
     m_notice->setObjectName(QStringLiteral("notice"));
-    m_notice->setGeometry(m_lblProblem->geometry());
+    m_notice->setGeometry(m_problem->geometry());
     y += kNewMessageRowHeight;
 
-    auto* cmdOK = new QPushButton(tr("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(pxRect(kNewWidth - kMargin - 2 * kButtonWidth - kButtonGap, y, kButtonWidth,
-                              kButtonHeight));
-    cmdOK->setDefault(true);
-    auto* cmdCancel = new QPushButton(tr("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setGeometry(
-        pxRect(kNewWidth - kMargin - kButtonWidth, y, kButtonWidth, kButtonHeight));
+    auto* ok = new QPushButton(tr("&OK"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setGeometry(pxRect(kNewWidth - kMargin - 2 * kButtonWidth - kButtonGap, y, kButtonWidth,
+                           kButtonHeight));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(tr("&Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    cancel->setGeometry(pxRect(kNewWidth - kMargin - kButtonWidth, y, kButtonWidth, kButtonHeight));
     setFixedSize(pxSize(kNewWidth, y + kButtonHeight + kMargin));
 
-    connect(cmdOK, &QPushButton::clicked, this, &NewPasswordDialog::confirm);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ok, &QPushButton::clicked, this, &NewPasswordDialog::confirm);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void NewPasswordDialog::complain(const QString& problem, QLineEdit* box)
 {
-    m_lblProblem->setText(problem);
+    m_problem->setText(problem);
     m_notice->announce(problem);
     box->setFocus();
     box->selectAll();
@@ -304,20 +282,20 @@ void NewPasswordDialog::complain(const QString& problem, QLineEdit* box)
 
 void NewPasswordDialog::confirm()
 {
-    if (!passwordMatches(m_txtOldPword->text(), passwordRecordInForce(m_platform.settings))) {
-        complain(tr("The current password is not right."), m_txtOldPword);
+    if (!passwordMatches(m_currentPassword->text(), passwordRecordInForce(m_platform.settings))) {
+        complain(tr("The current password is not right."), m_currentPassword);
         return;
     }
-    if (m_txtNewPword->text().isEmpty()) {
-        complain(tr("Please type the new password."), m_txtNewPword);
+    if (m_newPassword->text().isEmpty()) {
+        complain(tr("Please type the new password."), m_newPassword);
         return;
     }
-    if (!samePassword(m_txtAgain->text(), m_txtNewPword->text())) {
-        complain(tr("The two new passwords differ; please type them again."), m_txtAgain);
+    if (!samePassword(m_repeatedPassword->text(), m_newPassword->text())) {
+        complain(tr("The two new passwords differ; please type them again."), m_repeatedPassword);
         return;
     }
     QString record;
-    if (!storeNewPassword(m_platform.settings, m_txtNewPword->text(), &record)) {
+    if (!storeNewPassword(m_platform.settings, m_newPassword->text(), &record)) {
         m_platform.messages.show(this, tr("The new password could not be saved in the settings."),
                                  MessageBoxes::Icon::Warning, MessageBoxes::Buttons::Ok);
         reject();

@@ -33,16 +33,15 @@ private:
     void checkTypedPassword();
     void selectTypedPassword();
     void confirm();
-    void cancel();
 
     RunState& m_shared;
     Platform m_platform;
     QString m_record;
     State m_state = State::Asking;
-    QLabel* m_label2;
-    QLineEdit* m_txtPword;
-    QLabel* m_lblYikes;
-    QCheckBox* m_chkNoPass;
+    QLabel* m_explanation;
+    QLineEdit* m_password;
+    QLabel* m_wrongPassword;
+    QCheckBox* m_stopAsking;
     Announcer* m_notice;
 };
 
@@ -60,10 +59,10 @@ private:
 
     RunState& m_shared;
     Platform m_platform;
-    QLineEdit* m_txtOldPword;
-    QLineEdit* m_txtNewPword;
-    QLineEdit* m_txtAgain;
-    QLabel* m_lblProblem;
+    QLineEdit* m_currentPassword;
+    QLineEdit* m_newPassword;
+    QLineEdit* m_repeatedPassword;
+    QLabel* m_problem;
     Announcer* m_notice;
 };
 

@@ -1,7 +1,6 @@
 #include "windows/practicesheetdialog.h"
 
 #include "core/printer.h"
-#include "core/problemrow.h"
 #include "core/random.h"
 #include "core/runstate.h"
 #include "core/settingsstore.h"
@@ -9,6 +8,7 @@
 #include "core/storedsettings.h"
 #include "platform/fonts.h"
 #include "platform/messageboxes.h"
+#include "windows/design.h"
 #include "windows/passworddialog.h"
 #include "windows/pictures.h"
 #include "windows/twips.h"
@@ -59,8 +59,6 @@ constexpr int kChangeLeft = 5940;
 constexpr int kChangeTop = 2640;
 constexpr int kChangeWidth = 1905;
 constexpr int kChangeHeight = 375;
-constexpr double kPlainPoints = 8.25;
-constexpr double kHeadingPoints = 12;
 constexpr int kSelBorderPixels = 2;
 
 constexpr const char* kPrintCaptions[] = {
@@ -73,26 +71,11 @@ constexpr const char* kChkNames[] = {
     QT_TRANSLATE_NOOP("quizzle::PracticeSheetDialog", "Practice sheet and answer sheet")};
 const QString kLineBreak = QStringLiteral("\r\n");
 
-void setBold(QWidget* widget, bool bold)
-{
-    QFont font = widget->font();
-    if (font.bold() == bold)
-        return;
-    font.setBold(bold);
-    widget->setFont(font);
-}
-
-QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry,
-                 bool bold)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(geometry);
-    setBold(label, bold);
-    return label;
-}
+// The window's texts: paragraphs, and the steps in bold.
+constexpr LabelLook kParagraph{.alignment = Qt::AlignLeft | Qt::AlignTop, .wrap = true};
+constexpr LabelLook kStep{.bold = true, .alignment = Qt::AlignLeft | Qt::AlignTop, .wrap = true};
+constexpr LabelLook kHeading{
+    .points = kLargePoints, .bold = true, .alignment = Qt::AlignLeft | Qt::AlignTop, .wrap = true};
 
 // What a page of a job is called: the print job (the print queue shows it), the caption of
 // the file dialog and the file name it suggests.
@@ -103,10 +86,10 @@ struct PageNames
     QString pdfFile;
 };
 
-PageNames pageNames(int ansSheet, int sheetNo)
+PageNames pageNames(bool answerSheet, int sheetNo)
 {
     const QString number = QString::number(sheetNo);
-    if (ansSheet == 1) {
+    if (answerSheet) {
         //: %1 is the sheet number.
         return {PracticeSheetDialog::tr("Quizzle Answer Sheet No. %1").arg(number),
                 PracticeSheetDialog::tr("Save the answer sheet as PDF"),
@@ -129,27 +112,26 @@ PracticeSheetDialog::PracticeSheetDialog(RunState& shared, const Platform& platf
     setWindowTitle(tr("Print Practice Sheets"));
     // The design's face rather than the desktop's, so that every text keeps the room the
     // fixed layout gives it.
-    setFont(designFont(kPlainPoints));
+    setFont(designFont(kTextPoints));
 
-    auto* label3 = addLabel(this, QStringLiteral("Label3"), tr("Print Practice Sheets to printer"),
-                            pxRect(kTextLeft, kHeadingTop, kHeadingWidth, kHeadingHeight), true);
-    setPointSizeIfChanged(label3, kHeadingPoints);
-    addLabel(this, QStringLiteral("lbl_1"),
-             tr("Prints each page with 35 math problems formatted into 5 columns by 7 rows, and "
-                "can optionally include the Answer Sheet. Make sure your Printer is connected "
-                "and ready to use, then follow these 3 steps -"),
-             pxRect(kTextLeft, kIntroTop, kTextWidth, kParagraphHeight), false);
-    addLabel(this, QStringLiteral("lbl_2"), tr("1. Select an Operation -"),
-             pxRect(kTextLeft, kStepTop, kOperStepWidth, kLineHeight), true);
-    addLabel(this, QStringLiteral("lbl_3"), tr("2. Select ONE option -"),
-             pxRect(kChkLeft, kStepTop, kOptionStepWidth, kLineHeight), true);
-    addLabel(this, QStringLiteral("lbl_4"), tr("3. Click Printer icon below to begin printing -"),
-             pxRect(kTextLeft, kPrintStepTop, kPrintStepWidth, kLineHeight), true);
-    addLabel(this, QStringLiteral("lbl_5"),
-             tr("The ranges of numbers used in the printed sheets are based on your settings. "
-                "To revise these ranges, close this window and click on the Setup button from "
-                "the main screen."),
-             pxRect(kTextLeft, kNoteTop, kTextWidth, kParagraphHeight), false);
+    makeLabel(this, QStringLiteral("Label3"), tr("Print Practice Sheets to printer"),
+              pxRect(kTextLeft, kHeadingTop, kHeadingWidth, kHeadingHeight), kHeading);
+    makeLabel(this, QStringLiteral("lbl_1"),
+              tr("Prints each page with 35 math problems formatted into 5 columns by 7 rows, and "
+                 "can optionally include the Answer Sheet. Make sure your Printer is connected "
+                 "and ready to use, then follow these 3 steps -"),
+              pxRect(kTextLeft, kIntroTop, kTextWidth, kParagraphHeight), kParagraph);
+    makeLabel(this, QStringLiteral("lbl_2"), tr("1. Select an Operation -"),
+              pxRect(kTextLeft, kStepTop, kOperStepWidth, kLineHeight), kStep);
+    makeLabel(this, QStringLiteral("lbl_3"), tr("2. Select ONE option -"),
+              pxRect(kChkLeft, kStepTop, kOptionStepWidth, kLineHeight), kStep);
+    makeLabel(this, QStringLiteral("lbl_4"), tr("3. Click Printer icon below to begin printing -"),
+              pxRect(kTextLeft, kPrintStepTop, kPrintStepWidth, kLineHeight), kStep);
+    makeLabel(this, QStringLiteral("lbl_5"),
+              tr("The ranges of numbers used in the printed sheets are based on your settings. "
+                 "To revise these ranges, close this window and click on the Setup button from "
+                 "the main screen."),
+              pxRect(kTextLeft, kNoteTop, kTextWidth, kParagraphHeight), kParagraph);
 
     // Checkable buttons of one parent exclude each other, so each set that behaves as radio
     // buttons gets a bare container of its own; screen readers then hear radio buttons.
@@ -172,15 +154,16 @@ PracticeSheetDialog::PracticeSheetDialog(RunState& shared, const Platform& platf
         oper->setCheckable(true);
         oper->setAutoExclusive(true);
         oper->setGeometry(pxRect(i * kOperStep, 0, kOperSize, kOperSize));
-        connect(oper, &PictureButton::clicked, this, [this, i] { chooseOperation(i); });
-        m_imgOper[i] = oper;
+        connect(oper, &PictureButton::clicked, this,
+                [this, i] { chooseOperation(kOperations[i]); });
+        m_operationButtons[i] = oper;
     }
-    m_shpSel = new QFrame(operGroup);
-    m_shpSel->setObjectName(QStringLiteral("shpSel"));
-    m_shpSel->setFrameShape(QFrame::Box);
-    m_shpSel->setLineWidth(kSelBorderPixels);
-    m_shpSel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_shpSel->resize(pxSize(kOperSize, kOperSize));
+    m_selectionFrame = new QFrame(operGroup);
+    m_selectionFrame->setObjectName(QStringLiteral("shpSel"));
+    m_selectionFrame->setFrameShape(QFrame::Box);
+    m_selectionFrame->setLineWidth(kSelBorderPixels);
+    m_selectionFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_selectionFrame->resize(pxSize(kOperSize, kOperSize));
 
     auto* optionGroup = new QWidget(this);
     optionGroup->setObjectName(QStringLiteral("grpPrint"));
@@ -195,8 +178,8 @@ PracticeSheetDialog::PracticeSheetDialog(RunState& shared, const Platform& platf
         label->setFocusPolicy(Qt::NoFocus);
         label->setGeometry(
             pxRect(kPrintLabelLeft, kOptionTops[i], kPrintLabelWidth, kPrintLabelHeight));
-        connect(label, &TextButton::clicked, this, [this, i] { choosePrintOption(i); });
-        m_lblPrint[i] = label;
+        connect(label, &TextButton::clicked, this, [this, i] { choosePages(Pages(i)); });
+        m_pageCaptions[i] = label;
 
         auto* check = new PictureButton(optionGroup);
         check->setObjectName(QStringLiteral("imgChk_%1").arg(i));
@@ -205,8 +188,8 @@ PracticeSheetDialog::PracticeSheetDialog(RunState& shared, const Platform& platf
         check->setCheckable(true);
         check->setAutoExclusive(true);
         check->setGeometry(pxRect(0, kOptionTops[i] - kOptionTops[0], kChkSize, kChkSize));
-        connect(check, &PictureButton::clicked, this, [this, i] { choosePrintOption(i); });
-        m_imgChk[i] = check;
+        connect(check, &PictureButton::clicked, this, [this, i] { choosePages(Pages(i)); });
+        m_pageChecks[i] = check;
     }
     const QString templates[][2] = {{QStringLiteral("chk_unchecked"), tr("unchecked")},
                                     {QStringLiteral("chk_checked"), tr("checked")}};
@@ -216,26 +199,27 @@ PracticeSheetDialog::PracticeSheetDialog(RunState& shared, const Platform& platf
         picture->setPicture(pictures(templates[i][0]), templates[i][1]);
         picture->setGeometry(pxRect(kChkLeft, 0, kChkSize, kChkSize));
         picture->hide();
-        m_chkTemplates[i] = picture;
+        m_checkPictures[i] = picture;
     }
-    m_imgChk[0]->setPicture(m_chkTemplates[1]->picture());
-    m_imgChk[1]->setPicture(m_chkTemplates[0]->picture());
-    setBold(m_lblPrint[0], true);
+    m_pageChecks[0]->setPicture(m_checkPictures[1]->picture());
+    m_pageChecks[1]->setPicture(m_checkPictures[0]->picture());
+    setBold(m_pageCaptions[0], true);
 
-    m_imgPrint = new PictureButton(this);
-    m_imgPrint->setObjectName(QStringLiteral("imgPrint"));
-    m_imgPrint->setPicture(pictures(QStringLiteral("btn_print")));
-    m_imgPrint->setIconSize(pxSize(kPrintSize, kPrintSize));
-    m_imgPrint->setToolTip(tr(" Print practice Sheet "));
-    m_imgPrint->setAccessibleName(tr("Print"));
+    m_printButton = new PictureButton(this);
+    m_printButton->setObjectName(QStringLiteral("imgPrint"));
+    m_printButton->setPicture(pictures(QStringLiteral("btn_print")));
+    m_printButton->setIconSize(pxSize(kPrintSize, kPrintSize));
+    m_printButton->setToolTip(tr(" Print practice Sheet "));
+    m_printButton->setAccessibleName(tr("Print"));
     // What a screen reader adds to the name, which the tool tip would only repeat.
-    m_imgPrint->setAccessibleDescription(tr("Prints the sheets chosen above"));
-    m_imgPrint->setGeometry(pxRect(kPrintLeft, kPrintTop, kPrintSize, kPrintSize));
-    connect(m_imgPrint, &PictureButton::clicked, this, &PracticeSheetDialog::print);
-    connect(m_imgPrint, &PictureButton::hovered, this, [this] { m_imgPrint->setBorderStyle(1); });
+    m_printButton->setAccessibleDescription(tr("Prints the sheets chosen above"));
+    m_printButton->setGeometry(pxRect(kPrintLeft, kPrintTop, kPrintSize, kPrintSize));
+    connect(m_printButton, &PictureButton::clicked, this, &PracticeSheetDialog::print);
+    connect(m_printButton, &PictureButton::hovered, this,
+            [this] { m_printButton->setBorder(Border::Single); });
 
-    m_lblInfo = addLabel(this, QStringLiteral("lblInfo"), QString(),
-                         pxRect(kInfoLeft, kInfoTop, kInfoWidth, kParagraphHeight), true);
+    m_choiceLabel = makeLabel(this, QStringLiteral("lblInfo"), QString(),
+                              pxRect(kInfoLeft, kInfoTop, kInfoWidth, kParagraphHeight), kStep);
 
     auto* change = new QPushButton(tr("Change password..."), this);
     change->setObjectName(QStringLiteral("cmdChangePword"));
@@ -245,12 +229,12 @@ PracticeSheetDialog::PracticeSheetDialog(RunState& shared, const Platform& platf
     // open the password change.
     change->setAutoDefault(false);
     connect(change, &QPushButton::clicked, this, &PracticeSheetDialog::changePassword);
-    m_cmdChangePword = change;
+    m_changePassword = change;
     change->installEventFilter(this);
 
     // Step by step, as the window numbers them, then the password change.
-    setTabChain({m_imgOper[0], m_imgOper[1], m_imgOper[2], m_imgOper[3], m_imgChk[0], m_imgChk[1],
-                 m_imgPrint, change});
+    setTabChain({m_operationButtons[0], m_operationButtons[1], m_operationButtons[2],
+                 m_operationButtons[3], m_pageChecks[0], m_pageChecks[1], m_printButton, change});
 
     resetChoices();
 }
@@ -259,12 +243,12 @@ bool PracticeSheetDialog::eventFilter(QObject* watched, QEvent* event)
 {
     // Enter presses the password change only when the teacher moved the focus onto it; the
     // button is no default button (see above), and a held Enter presses nothing.
-    if (watched == m_cmdChangePword && event->type() == QEvent::KeyPress) {
+    if (watched == m_changePassword && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
             (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
             if (!key->isAutoRepeat())
-                m_cmdChangePword->click();
+                m_changePassword->click();
             return true;
         }
     }
@@ -274,25 +258,18 @@ bool PracticeSheetDialog::eventFilter(QObject* watched, QEvent* event)
 void PracticeSheetDialog::resetChoices()
 {
     m_sheet.operation = Operation::Addition;
-    m_printChoice = 0;
-    m_imgOper[0]->setChecked(true);
-    m_imgOper[0]->setFocus();
-    m_imgChk[0]->setChecked(true);
-    m_shpSel->move(m_imgOper[0]->pos());
-    m_shpSel->raise();
-    m_lblInfo->setText(choiceText());
+    m_pages = Pages::PracticeOnly;
+    m_operationButtons[0]->setChecked(true);
+    m_operationButtons[0]->setFocus();
+    m_pageChecks[0]->setChecked(true);
+    m_selectionFrame->move(m_operationButtons[0]->pos());
+    m_selectionFrame->raise();
+    m_choiceLabel->setText(choiceText());
 
-    const QString stored = m_platform.settings.read(QLatin1String(kSheetNo.key),
-                                                    QString::number(kSheetNo.defaultValue));
-    m_storedSheetNo = stored;
-    const auto notBeforeThisRun = [this](int number) {
-        return std::max(number, m_shared.lastSheetNumber.value_or(number));
-    };
-    if (const auto number = parseSheetNo(stored)) {
-        m_sheet.number = notBeforeThisRun(*number);
+    m_loadedSheetNo = loadSheetNumber(m_shared, m_platform.settings);
+    m_sheet.number = m_loadedSheetNo.number;
+    if (m_loadedSheetNo.readable)
         return;
-    }
-    m_sheet.number = notBeforeThisRun(kSheetNo.defaultValue);
     m_platform.messages.show(
         this,
         //: %1 is the number of the next sheet printed.
@@ -303,17 +280,16 @@ void PracticeSheetDialog::resetChoices()
         MessageBoxes::Icon::Information, MessageBoxes::Buttons::Ok);
 }
 
-void PracticeSheetDialog::storeSheetNumber()
+void PracticeSheetDialog::saveSheetNumber()
 {
-    const QString number = QString::number(m_sheet.number);
-    if (m_platform.settings.write(QLatin1String(kSheetNo.key), number) || number == m_storedSheetNo)
+    if (storeSheetNumber(m_platform.settings, m_sheet.number, m_loadedSheetNo))
         return;
     m_platform.messages.show(
         this,
         //: %1 is the sheet number.
         tr("The number of the last practice sheet printed (%1) could not be saved in the "
            "settings. The next sheets printed may repeat numbers already used.")
-            .arg(number),
+            .arg(QString::number(m_sheet.number)),
         MessageBoxes::Icon::Warning, MessageBoxes::Buttons::Ok);
 }
 
@@ -321,7 +297,7 @@ void PracticeSheetDialog::done(int result)
 {
     if (!m_unloaded) {
         m_unloaded = true;
-        storeSheetNumber();
+        saveSheetNumber();
     }
     FrameWindow::done(result);
 }
@@ -331,33 +307,35 @@ QString PracticeSheetDialog::choiceText() const
     //: The choice so far: %1 is the operation with a blank on each side (" Addition "); the
     //: pages to print follow on the next line.
     return tr("%1selected -").arg(sheetToolTip(m_sheet.operation)) + kLineBreak +
-           tr(kPrintCaptions[m_printChoice]);
+           tr(kPrintCaptions[int(m_pages)]);
 }
 
-void PracticeSheetDialog::chooseOperation(int index)
+void PracticeSheetDialog::chooseOperation(Operation op)
 {
-    m_sheet.operation = kOperations[index];
-    m_imgOper[index]->setChecked(true);
-    m_shpSel->move(m_imgOper[index]->pos());
-    m_lblInfo->setText(choiceText());
+    const int index = indexOf(op);
+    m_sheet.operation = op;
+    m_operationButtons[index]->setChecked(true);
+    m_selectionFrame->move(m_operationButtons[index]->pos());
+    m_choiceLabel->setText(choiceText());
 }
 
-void PracticeSheetDialog::choosePrintOption(int index)
+void PracticeSheetDialog::choosePages(Pages pages)
 {
-    m_printChoice = int(index);
-    m_imgChk[index]->setPicture(m_chkTemplates[1]->picture());
-    m_imgChk[index]->setChecked(true);
-    m_lblInfo->setText(choiceText());
+    m_pages = pages;
+    const int index = int(pages);
+    m_pageChecks[index]->setPicture(m_checkPictures[1]->picture());
+    m_pageChecks[index]->setChecked(true);
+    m_choiceLabel->setText(choiceText());
     const int other = 1 - index;
-    setBold(m_lblPrint[index], true);
-    setBold(m_lblPrint[other], false);
-    m_imgChk[other]->setPicture(m_chkTemplates[0]->picture());
+    setBold(m_pageCaptions[index], true);
+    setBold(m_pageCaptions[other], false);
+    m_pageChecks[other]->setPicture(m_checkPictures[0]->picture());
 }
 
 void PracticeSheetDialog::faceMouseMove()
 {
     FrameWindow::faceMouseMove();
-    m_imgPrint->setBorderStyle(0);
+    m_printButton->setBorder(Border::None);
 }
 
 void PracticeSheetDialog::print()
@@ -384,7 +362,7 @@ void PracticeSheetDialog::print()
     drawSheetProblems(m_sheet, SheetDraw{m_shared.ranges, m_platform.random, m_platform.clock});
 
     QString error;
-    switch (printPage(0, toPdf, error)) {
+    switch (printPage(false, toPdf, error)) {
     case PageOutcome::Printed:
         m_shared.lastSheetNumber = m_sheet.number;
         break;
@@ -409,9 +387,9 @@ void PracticeSheetDialog::print()
         return;
     }
     }
-    if (m_printChoice == 0)
+    if (m_pages == Pages::PracticeOnly)
         return;
-    if (printPage(1, toPdf, error) != PageOutcome::Failed)
+    if (printPage(true, toPdf, error) != PageOutcome::Failed)
         return;
     if (m_platform.messages.show(
             this,
@@ -426,17 +404,17 @@ void PracticeSheetDialog::print()
 void PracticeSheetDialog::printAnswerSheetToPdf()
 {
     QString error;
-    if (printPage(1, true, error) != PageOutcome::Failed)
+    if (printPage(true, true, error) != PageOutcome::Failed)
         return;
     //: %1 is the reason, in a sentence or two.
     m_platform.messages.show(this, tr("The answer sheet could not be saved.\n\n%1").arg(error),
                              MessageBoxes::Icon::Warning, MessageBoxes::Buttons::Ok);
 }
 
-PracticeSheetDialog::PageOutcome PracticeSheetDialog::printPage(int ansSheet, bool toPdf,
+PracticeSheetDialog::PageOutcome PracticeSheetDialog::printPage(bool answerSheet, bool toPdf,
                                                                 QString& error)
 {
-    const PageNames names = pageNames(ansSheet, m_sheet.number);
+    const PageNames names = pageNames(answerSheet, m_sheet.number);
     std::unique_ptr<Printer> printer;
     if (toPdf) {
         const QString path =
@@ -447,7 +425,7 @@ PracticeSheetDialog::PageOutcome PracticeSheetDialog::printPage(int ansSheet, bo
     } else {
         printer = m_platform.printers.openDefault(names.job);
     }
-    if (printSheetPage(*printer, m_sheet, ansSheet, m_platform.clock.today()))
+    if (printSheetPage(*printer, m_sheet, answerSheet, m_platform.clock.today()))
         return PageOutcome::Printed;
     error = printer->errorText();
     return PageOutcome::Failed;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/practicesheet.h"
+#include "core/storedsettings.h"
 #include "platform/services.h"
 #include "windows/framewindow.h"
 
@@ -28,7 +29,6 @@ public:
     PracticeSheetDialog(RunState& shared, const Platform& platform, QWidget* owner);
 
     const PracticeSheet& sheet() const { return m_sheet; }
-    int printChoice() const { return m_printChoice; }
 
 protected:
     void faceMouseMove() override;
@@ -36,36 +36,38 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The pages a job prints: the practice sheet, or the practice sheet and its answer sheet.
+    enum class Pages { PracticeOnly, WithAnswers };
     enum class PageOutcome { Printed, Failed, Cancelled };
 
     void resetChoices();
-    void storeSheetNumber();
-    void chooseOperation(int index);
-    void choosePrintOption(int index);
+    void saveSheetNumber();
+    void chooseOperation(Operation op);
+    void choosePages(Pages pages);
     void print();
     void changePassword();
 
     QString choiceText() const;
-    // Prints one page of the current job to the printer or, with toPdf, to a file the
-    // teacher names; error receives the reason of a failure.
-    PageOutcome printPage(int ansSheet, bool toPdf, QString& error);
+    // Prints the practice sheet or its answer sheet to the printer or, with toPdf, to a
+    // file the teacher names; error receives the reason of a failure.
+    PageOutcome printPage(bool answerSheet, bool toPdf, QString& error);
     void printAnswerSheetToPdf();
 
     RunState& m_shared;
     Platform m_platform;
     PracticeSheet m_sheet;
-    int m_printChoice = 0;
-    QString m_storedSheetNo; // as read when the window opened
+    Pages m_pages = Pages::PracticeOnly;
+    SheetNumber m_loadedSheetNo; // as read when the window opened
     bool m_unloaded = false;
 
-    std::array<PictureButton*, 4> m_imgOper{};
-    QFrame* m_shpSel;
-    std::array<TextButton*, 2> m_lblPrint{};
-    std::array<PictureButton*, 2> m_imgChk{};
-    std::array<Picture*, 2> m_chkTemplates{}; // imgChk(2) unchecked, imgChk(3) checked
-    QLabel* m_lblInfo;
-    PictureButton* m_imgPrint;
-    QPushButton* m_cmdChangePword;
+    std::array<PictureButton*, kOperationCount> m_operationButtons{};
+    QFrame* m_selectionFrame;
+    std::array<TextButton*, 2> m_pageCaptions{};
+    std::array<PictureButton*, 2> m_pageChecks{};
+    std::array<Picture*, 2> m_checkPictures{}; // unchecked and checked, never shown
+    QLabel* m_choiceLabel;
+    PictureButton* m_printButton;
+    QPushButton* m_changePassword;
 };
 
 } // namespace quizzle

@@ -2,7 +2,6 @@
 
 #include "core/password.h"
 #include "core/runstate.h"
-#include "core/settingsstore.h"
 #include "core/storedsettings.h"
 #include "windows/passworddialog.h"
 #include "windows/practicesheetdialog.h"
@@ -11,8 +10,7 @@ namespace quizzle {
 
 void runPracticeSheetGate(RunState& shared, const Platform& platform, QWidget* owner)
 {
-    // A value that is not a number asks for the password: the safe reading.
-    if (readInt16Setting(platform.settings, kNoPass) == 0) {
+    if (asksForPassword(platform.settings)) {
         if (!passwordAcceptedThisRun(shared, platform.settings)) {
             PasswordDialog password(shared, platform, owner);
             password.exec();

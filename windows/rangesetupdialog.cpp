@@ -1,11 +1,11 @@
 #include "windows/rangesetupdialog.h"
 
-#include "core/problemrow.h"
 #include "core/runstate.h"
 #include "core/settingsstore.h"
 #include "core/storedsettings.h"
 #include "platform/fonts.h"
 #include "platform/messageboxes.h"
+#include "windows/design.h"
 #include "windows/pictures.h"
 #include "windows/twips.h"
 #include "windows/widgets.h"
@@ -33,28 +33,6 @@ constexpr std::chrono::milliseconds kFirstNumberDelay{500};
 constexpr const char16_t* kBoxNames[kRangeBoxCount] = {u"txtLP", u"txtHP", u"txtLM", u"txtHM",
                                                        u"txtLT", u"txtHT", u"txtLD", u"txtHD"};
 
-Operation boxOperation(int box)
-{
-    return kOperations[box / 2];
-}
-
-bool isHighBox(int box)
-{
-    return box % 2 != 0;
-}
-
-const SettingKey& boxKey(int box)
-{
-    const RangeKeys& keys = rangeKeys(boxOperation(box));
-    return isHighBox(box) ? keys.high : keys.low;
-}
-
-int& boxBound(RunState& run, int box)
-{
-    Range& range = run.ranges[boxOperation(box)];
-    return isHighBox(box) ? range.high : range.low;
-}
-
 constexpr int kBackspace = 8;
 constexpr int kEnter = 13;
 constexpr int kMaxBoxChars = 3;
@@ -74,9 +52,6 @@ constexpr int kBoxTop = 630, kBoxWidth = 735, kBoxHeight = 315;
 constexpr int kPraiseTop = 3780, kPraiseWidth = 4935, kPraiseHeight = 285;
 constexpr int kLabel2Top = 4170, kLabel2Width = 6600, kLabel2Height = 600;
 constexpr int kSaveLeft = 7170, kSaveTop = 3990, kSaveSize = 735;
-
-constexpr double kPlainPoints = 8.25;
-constexpr double kHeadingPoints = 9.75;
 
 // The character a key press types, or nothing for keys that type none (arrows, Delete,
 // Tab, Esc) and for shortcuts such as copy and paste, whose text the box's validator
@@ -112,19 +87,15 @@ RangeSetupDialog::RangeSetupDialog(RunState& shared, const Platform& platform, Q
       m_platform(platform)
 {
     setWindowTitle(QLatin1String(kAppTitle));
-    setFont(designFont(kPlainPoints, false));
+    setFont(designFont(kTextPoints, false));
 
-    auto* label3 = new QLabel(tr("-- Configuration options --"), this);
-    label3->setObjectName(QStringLiteral("Label3"));
-    label3->setFont(designFont(kHeadingPoints, true));
-    label3->setAlignment(Qt::AlignCenter);
-    label3->setGeometry(pxRect(kMarginLeft, kLabel3Top, kTextWidth, kLabel3Height));
-
-    auto* lblConfig =
-        new QLabel(tr("Set up the range of Numbers to be used for each operation (1-999)"), this);
-    lblConfig->setObjectName(QStringLiteral("lblConfig"));
-    lblConfig->setAlignment(Qt::AlignCenter);
-    lblConfig->setGeometry(pxRect(kMarginLeft, kConfigTop, kTextWidth, kConfigHeight));
+    makeLabel(this, QStringLiteral("Label3"), tr("-- Configuration options --"),
+              pxRect(kMarginLeft, kLabel3Top, kTextWidth, kLabel3Height),
+              {.points = kHeadingPoints, .bold = true, .alignment = Qt::AlignCenter});
+    makeLabel(this, QStringLiteral("lblConfig"),
+              tr("Set up the range of Numbers to be used for each operation (1-999)"),
+              pxRect(kMarginLeft, kConfigTop, kTextWidth, kConfigHeight),
+              {.alignment = Qt::AlignCenter});
 
     const auto validator =
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), this);
@@ -132,26 +103,26 @@ RangeSetupDialog::RangeSetupDialog(RunState& shared, const Platform& platform, Q
         const int oper = indexOf(op);
         //: Heading of an operation's two boxes: %1 is the operation ("Addition").
         auto* group = new QGroupBox(tr("%1 range").arg(operationName(op)), this);
-        group->setFont(designFont(kPlainPoints, true));
+        group->setFont(designFont(kTextPoints, true));
         group->setGeometry(
             pxRect(kGroupLeft[oper % 2], kGroupTop[oper / 2], kGroupWidth, kGroupHeight));
 
-        auto* img = new Picture(group);
-        img->setObjectName(QStringLiteral("img_%1").arg(oper));
-        img->setPicture(pictures(QStringLiteral("num%1").arg(traits(op).signPicture)),
-                        spokenSign(op));
-        img->setGeometry(pxRect(kImgLeft, kImgTop, kImgSize, kImgSize));
+        auto* sign = new Picture(group);
+        sign->setObjectName(QStringLiteral("img_%1").arg(oper));
+        sign->setPicture(pictures(QStringLiteral("num%1").arg(traits(op).signPicture)),
+                         spokenSign(op));
+        sign->setGeometry(pxRect(kImgLeft, kImgTop, kImgSize, kImgSize));
 
         for (const bool high : {false, true}) {
             const int index = high ? highBox(op) : lowBox(op);
             const int left = high ? kHighLeft : kLowLeft;
-            auto* caption = new QLabel(high ? tr("Highest number") : tr("Lowest number"), group);
-            caption->setFont(designFont(kPlainPoints, false));
-            caption->setGeometry(pxRect(left, kCaptionTop, kCaptionWidth, kCaptionHeight));
+            QLabel* caption =
+                makeLabel(group, QString(), high ? tr("Highest number") : tr("Lowest number"),
+                          pxRect(left, kCaptionTop, kCaptionWidth, kCaptionHeight));
 
             auto* box = new QLineEdit(group);
             box->setObjectName(QString::fromUtf16(kBoxNames[index]));
-            box->setFont(designFont(kPlainPoints, false));
+            box->setFont(designFont(kTextPoints, false));
             box->setMaxLength(kMaxBoxChars);
             box->setValidator(validator);
             if (high)
@@ -168,21 +139,19 @@ RangeSetupDialog::RangeSetupDialog(RunState& shared, const Platform& platform, Q
         }
     }
 
-    m_chkPraise = new QCheckBox(tr("Use praise after each correct answer"), this);
-    m_chkPraise->setObjectName(QStringLiteral("chkPraise"));
-    m_chkPraise->setGeometry(pxRect(kMarginLeft, kPraiseTop, kPraiseWidth, kPraiseHeight));
+    m_praise = new QCheckBox(tr("Use praise after each correct answer"), this);
+    m_praise->setObjectName(QStringLiteral("chkPraise"));
+    m_praise->setGeometry(pxRect(kMarginLeft, kPraiseTop, kPraiseWidth, kPraiseHeight));
 
-    auto* label2 = new QLabel(tr("Click the Save button (disk icon ->) to save your changes, "
-                                 "otherwise click the X button on the upper-right corner to "
-                                 "cancel."),
-                              this);
-    label2->setObjectName(QStringLiteral("Label2"));
-    label2->setWordWrap(true);
+    QLabel* saveHint = makeLabel(
+        this, QStringLiteral("Label2"),
+        tr("Click the Save button (disk icon ->) to save your changes, otherwise click the X "
+           "button on the upper-right corner to cancel."),
+        pxRect(kMarginLeft, kLabel2Top, kLabel2Width, kLabel2Height), {.wrap = true});
     //: What a screen reader says for the text about the Save and X buttons: the same
     //: with the keys of this window.
-    label2->setAccessibleName(tr("To save your changes, press Tab until the Save button and "
-                                 "then Enter; to cancel, press Esc."));
-    label2->setGeometry(pxRect(kMarginLeft, kLabel2Top, kLabel2Width, kLabel2Height));
+    saveHint->setAccessibleName(tr("To save your changes, press Tab until the Save button and "
+                                   "then Enter; to cancel, press Esc."));
 
     const auto saveButton = [this](const QString& name, const QString& picture) {
         auto* button = new PictureButton(this);
@@ -196,18 +165,18 @@ RangeSetupDialog::RangeSetupDialog(RunState& shared, const Platform& platform, Q
         button->setIconSize(button->size());
         return button;
     };
-    m_imgSave = saveButton(QStringLiteral("imgSave"), QStringLiteral("btn_save"));
-    m_imgSave2 = saveButton(QStringLiteral("imgSave2"), QStringLiteral("btn_save_hover"));
-    m_imgSave2->hide();
-    connect(m_imgSave, &PictureButton::hovered, this, &RangeSetupDialog::highlightSave);
-    connect(m_imgSave2, &PictureButton::clicked, this, &RangeSetupDialog::save);
+    m_saveButton = saveButton(QStringLiteral("imgSave"), QStringLiteral("btn_save"));
+    m_saveHoverButton = saveButton(QStringLiteral("imgSave2"), QStringLiteral("btn_save_hover"));
+    m_saveHoverButton->hide();
+    connect(m_saveButton, &PictureButton::hovered, this, &RangeSetupDialog::highlightSave);
+    connect(m_saveHoverButton, &PictureButton::clicked, this, &RangeSetupDialog::save);
     // The mouse never reaches the resting picture (it swaps under the pointer), but a
     // screen reader or other assistive tool presses the one that is showing.
-    connect(m_imgSave, &PictureButton::clicked, this, &RangeSetupDialog::save);
+    connect(m_saveButton, &PictureButton::clicked, this, &RangeSetupDialog::save);
 
     for (int i = 0; i + 1 < kRangeBoxCount; ++i)
         setTabOrder(m_boxes[i], m_boxes[i + 1]);
-    setTabChain({m_boxes.back(), m_chkPraise, m_imgSave, m_imgSave2});
+    setTabChain({m_boxes.back(), m_praise, m_saveButton, m_saveHoverButton});
 
     // Screen readers of this Qt version speak a box's number by the runs of its text
     // attributes, whose range they get wrong ("2 selected" for 25): the number is told
@@ -223,25 +192,22 @@ RangeSetupDialog::RangeSetupDialog(RunState& shared, const Platform& platform, Q
 
 void RangeSetupDialog::fillFromState()
 {
-    for (int i = 0; i < kRangeBoxCount; ++i) {
-        m_loaded[i] = QString::number(boxBound(m_shared, i));
+    m_loaded = rangeBoxTexts(m_shared);
+    for (int i = 0; i < kRangeBoxCount; ++i)
         m_boxes[i]->setText(m_loaded[i]);
-    }
-    m_chkPraise->setChecked(m_shared.usePraise);
+    m_praise->setChecked(m_shared.usePraise);
     m_boxes.front()->setFocus();
 }
 
-int RangeSetupDialog::filterKey(int key)
+bool RangeSetupDialog::letThrough(int character)
 {
-    if (key >= u'0' && key <= u'9')
-        return key;
-    if (key == kBackspace)
-        return key;
-    if (key == kEnter) {
+    if ((character >= u'0' && character <= u'9') || character == kBackspace)
+        return true;
+    if (character == kEnter) {
         focusNextChild();
-        return key;
+        return true;
     }
-    return 0;
+    return false;
 }
 
 void RangeSetupDialog::sayNumber(const QLineEdit* box)
@@ -276,12 +242,12 @@ bool RangeSetupDialog::eventFilter(QObject* watched, QEvent* event)
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             m_toldBox = nullptr;
     }
-    // The key-press handler every range box shares: the typed character is replaced by
-    // filterKey of it, and a 0 drops the key.
+    // The key-press handler every range box shares: a typed character goes through to the
+    // box only when letThrough() lets it.
     if (event->type() == QEvent::KeyPress &&
         std::find(m_boxes.begin(), m_boxes.end(), watched) != m_boxes.end()) {
         const std::optional<int> typed = typedCharacter(*static_cast<QKeyEvent*>(event));
-        if (typed && filterKey(*typed) == 0)
+        if (typed && !letThrough(*typed))
             return true;
     }
     return FrameWindow::eventFilter(watched, event);
@@ -289,13 +255,13 @@ bool RangeSetupDialog::eventFilter(QObject* watched, QEvent* event)
 
 void RangeSetupDialog::highlightSave()
 {
-    showSave(m_imgSave2, m_imgSave);
+    showSave(m_saveHoverButton, m_saveButton);
 }
 
 void RangeSetupDialog::faceMouseMove()
 {
     FrameWindow::faceMouseMove();
-    showSave(m_imgSave, m_imgSave2);
+    showSave(m_saveButton, m_saveHoverButton);
 }
 
 void RangeSetupDialog::showSave(PictureButton* shown, PictureButton* hidden)
@@ -325,7 +291,7 @@ void RangeSetupDialog::save()
         return;
     }
 
-    if (!storeSettings(check.texts, m_chkPraise->isChecked() ? 1 : 0)) {
+    if (!storeRangesAndPraise(m_shared, m_platform.settings, check.texts, m_praise->isChecked())) {
         m_platform.messages.show(this,
                                  tr("Your changes could not be saved, because the settings cannot "
                                     "be written. Please make sure your settings file can be "
@@ -334,43 +300,6 @@ void RangeSetupDialog::save()
         return;
     }
     accept();
-}
-
-bool RangeSetupDialog::storeSettings(const RangeTexts& texts, int praise)
-{
-    struct Write
-    {
-        const SettingKey* key;
-        QString text;
-        QString old;
-    };
-    std::array<Write, kRangeBoxCount + 1> writes;
-    for (int i = 0; i < kRangeBoxCount; ++i)
-        writes[i] = {&boxKey(i), texts[i], {}};
-    writes.back() = {&kPraise, QString::number(praise), {}};
-
-    SettingsStore& store = m_platform.settings;
-    // A missing key reads as its default, which loads to the same value as leaving it out.
-    for (Write& w : writes)
-        w.old = store.read(QLatin1String(w.key->key), QString::number(w.key->defaultValue));
-
-    for (auto failed = writes.begin(); failed != writes.end(); ++failed) {
-        if (store.write(QLatin1String(failed->key->key), failed->text))
-            continue;
-        // Put back what was there, the failed key too: the store may keep the refused
-        // value in memory. Should that fail as well, the globals follow the store.
-        bool restored = true;
-        for (auto w = writes.begin(); w != std::next(failed); ++w)
-            restored = store.write(QLatin1String(w->key->key), w->old) && restored;
-        if (!restored)
-            loadSettings(m_shared, store);
-        return false;
-    }
-
-    for (int i = 0; i < kRangeBoxCount; ++i)
-        boxBound(m_shared, i) = rangeBound(texts[i]);
-    m_shared.usePraise = praise == 1;
-    return true;
 }
 
 } // namespace quizzle

@@ -29,18 +29,14 @@ protected:
 
 private:
     void fillFromState();
-    // The code of a typed character to let through to a box: digits and Backspace as
-    // they are, Enter after moving the focus on down the tab order; 0 for anything else.
-    int filterKey(int key);
+    // Whether a typed character goes through to a box: digits and Backspace do, and Enter
+    // after moving the focus on down the tab order; anything else is dropped.
+    bool letThrough(int character);
     void highlightSave();
     void showSave(PictureButton* shown, PictureButton* hidden);
     void save();
     // Tells a screen reader the number in a box, whole: "25".
     void sayNumber(const QLineEdit* box);
-    // Writes every setting, then the globals. False when the store refuses one: what was
-    // written is put back, and should even that fail the globals are reloaded from the
-    // store, so that the two never disagree.
-    bool storeSettings(const RangeTexts& texts, int praise);
 
     RunState& m_shared;
     Platform m_platform;
@@ -48,9 +44,9 @@ private:
     std::array<QLineEdit*, kRangeBoxCount> m_boxes{};
     // The box texts as this opening loaded them; the checks tell edited ranges by them.
     RangeTexts m_loaded;
-    QCheckBox* m_chkPraise;
-    PictureButton* m_imgSave;
-    PictureButton* m_imgSave2;
+    QCheckBox* m_praise;
+    PictureButton* m_saveButton;
+    PictureButton* m_saveHoverButton;
     Announcer* m_notice;
     // The box whose number was told as it got the focus; told again only after the focus
     // has moved elsewhere in the window.

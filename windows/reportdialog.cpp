@@ -6,6 +6,7 @@
 #include "core/settingsstore.h"
 #include "platform/fonts.h"
 #include "platform/messageboxes.h"
+#include "windows/design.h"
 #include "windows/pictures.h"
 #include "windows/twips.h"
 #include "windows/widgets.h"
@@ -29,9 +30,6 @@ constexpr int kReportTop = 480, kReportWidth = 7740, kReportHeight = 3660;
 constexpr int kConfigTop = 4440, kConfigWidth = 6600, kConfigHeight = 255;
 constexpr int kPrintLeft = 7440, kPrintTop = 4260, kPrintSize = 540;
 
-constexpr double kPlainPoints = 8.25;
-constexpr double kHeadingPoints = 9.75;
-constexpr double kReportPoints = 8.25;
 constexpr int kTabColumns = 8;
 
 // The print job's name, which the print queue shows; PDF files are named after it too.
@@ -42,93 +40,90 @@ constexpr char kJobTitleSource[] =
 
 const QString ReportDialog::kJobTitle = QString::fromUtf8(kJobTitleSource);
 
-ReportDialog::ReportDialog(RunState& shared, const Platform& platform, QWidget* owner)
+ReportDialog::ReportDialog(const RunState& shared, const Platform& platform, QWidget* owner)
     : FrameWindow(QStringLiteral("frmReport"), tr(" Close "), owner), m_shared(shared),
       m_platform(platform)
 {
     setWindowTitle(QLatin1String(kAppTitle));
-    setFont(designFont(kPlainPoints, false));
+    setFont(designFont(kTextPoints, false));
 
-    auto* label3 = new QLabel(tr("-- Progress Report --"), this);
-    label3->setObjectName(QStringLiteral("Label3"));
-    label3->setFont(designFont(kHeadingPoints, true));
-    label3->setAlignment(Qt::AlignCenter);
-    label3->setGeometry(pxRect(kMarginLeft, kLabel3Top, kLabel3Width, kLabel3Height));
+    makeLabel(this, QStringLiteral("Label3"), tr("-- Progress Report --"),
+              pxRect(kMarginLeft, kLabel3Top, kLabel3Width, kLabel3Height),
+              {.points = kHeadingPoints, .bold = true, .alignment = Qt::AlignCenter});
 
-    m_txtReport = new QPlainTextEdit(this);
-    m_txtReport->setObjectName(QStringLiteral("txtReport"));
+    m_reportBox = new QPlainTextEdit(this);
+    m_reportBox->setObjectName(QStringLiteral("txtReport"));
     QFont reportFont(QStringLiteral("Courier New"));
-    reportFont.setPointSizeF(kReportPoints);
+    reportFont.setPointSizeF(kTextPoints);
     reportFont.setStyleHint(QFont::TypeWriter);
-    m_txtReport->setFont(reportFont);
+    m_reportBox->setFont(reportFont);
     // The columns of the report line up as they do on paper: a stop every eight characters.
-    m_txtReport->setTabStopDistance(kTabColumns *
+    m_reportBox->setTabStopDistance(kTabColumns *
                                     QFontMetricsF(reportFont).horizontalAdvance(u'0'));
-    m_txtReport->setReadOnly(true);
+    m_reportBox->setReadOnly(true);
     // Read-only, yet keyboard users can still select and copy.
-    m_txtReport->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_txtReport->setTabChangesFocus(true);
-    m_txtReport->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_txtReport->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_txtReport->setToolTip(tr(" Right click for Options "));
-    m_txtReport->setAccessibleName(tr("Progress report"));
-    m_txtReport->setGeometry(pxRect(kMarginLeft, kReportTop, kReportWidth, kReportHeight));
+    m_reportBox->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_reportBox->setTabChangesFocus(true);
+    m_reportBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_reportBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_reportBox->setToolTip(tr(" Right click for Options "));
+    m_reportBox->setAccessibleName(tr("Progress report"));
+    m_reportBox->setGeometry(pxRect(kMarginLeft, kReportTop, kReportWidth, kReportHeight));
 
-    auto* lblConfig = new QLabel(tr("Right-click Report window for clipboard options"), this);
-    lblConfig->setObjectName(QStringLiteral("lblConfig"));
-    lblConfig->setFont(designFont(kPlainPoints, true));
-    lblConfig->setGeometry(pxRect(kMarginLeft, kConfigTop, kConfigWidth, kConfigHeight));
+    QLabel* menuHint = makeLabel(
+        this, QStringLiteral("lblConfig"), tr("Right-click Report window for clipboard options"),
+        pxRect(kMarginLeft, kConfigTop, kConfigWidth, kConfigHeight), {.bold = true});
     //: What a screen reader says for the text about right-clicking: the same with keys.
-    lblConfig->setAccessibleName(
+    menuHint->setAccessibleName(
         tr("Press the Menu key or Shift+F10 in the report for clipboard options"));
     m_notice = new Announcer(this);
     m_notice->setObjectName(QStringLiteral("notice"));
     // The Menu key and the right button reach the box's viewport; Shift+F10 the box.
-    m_txtReport->installEventFilter(this);
-    m_txtReport->viewport()->installEventFilter(this);
+    m_reportBox->installEventFilter(this);
+    m_reportBox->viewport()->installEventFilter(this);
 
-    m_imgPrint = new PictureButton(this);
-    m_imgPrint->setObjectName(QStringLiteral("imgPrint"));
-    m_imgPrint->setPicture(pictures(QStringLiteral("btn_print")));
-    m_imgPrint->setToolTip(tr(" Print Report "));
-    m_imgPrint->setAccessibleName(tr("Print"));
+    m_printButton = new PictureButton(this);
+    m_printButton->setObjectName(QStringLiteral("imgPrint"));
+    m_printButton->setPicture(pictures(QStringLiteral("btn_print")));
+    m_printButton->setToolTip(tr(" Print Report "));
+    m_printButton->setAccessibleName(tr("Print"));
     // What a screen reader adds to the name, which the tool tip would only repeat.
-    m_imgPrint->setAccessibleDescription(tr("Asks first, then prints the report"));
-    m_imgPrint->setGeometry(pxRect(kPrintLeft, kPrintTop, kPrintSize, kPrintSize));
-    m_imgPrint->setIconSize(m_imgPrint->size());
-    connect(m_imgPrint, &PictureButton::hovered, this, &ReportDialog::highlightPrint);
-    connect(m_imgPrint, &PictureButton::clicked, this, &ReportDialog::print);
+    m_printButton->setAccessibleDescription(tr("Asks first, then prints the report"));
+    m_printButton->setGeometry(pxRect(kPrintLeft, kPrintTop, kPrintSize, kPrintSize));
+    m_printButton->setIconSize(m_printButton->size());
+    connect(m_printButton, &PictureButton::hovered, this, &ReportDialog::highlightPrint);
+    connect(m_printButton, &PictureButton::clicked, this, &ReportDialog::print);
 
-    setTabChain({m_txtReport, m_imgPrint});
+    setTabChain({m_reportBox, m_printButton});
     exitLabel()->raise();
 
     composeText();
-    m_txtReport->setFocus();
+    m_reportBox->setFocus();
 }
 
 void ReportDialog::composeText()
 {
     m_report = composeReport(m_shared, m_platform.clock.today());
-    m_txtReport->setPlainText(m_report);
+    m_reportBox->setPlainText(m_report);
 }
 
 bool ReportDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_txtReport || watched == m_txtReport->viewport()) {
+    if (watched == m_reportBox || watched == m_reportBox->viewport()) {
         if (event->type() == QEvent::ContextMenu) {
             auto* menuEvent = static_cast<QContextMenuEvent*>(event);
-            const QPoint pos = watched == m_txtReport
-                                   ? m_txtReport->viewport()->mapFrom(m_txtReport, menuEvent->pos())
+            const QPoint pos = watched == m_reportBox
+                                   ? m_reportBox->viewport()->mapFrom(m_reportBox, menuEvent->pos())
                                    : menuEvent->pos();
             showClipboardMenu(menuEvent->reason() == QContextMenuEvent::Mouse
                                   ? pos
-                                  : m_txtReport->cursorRect().center());
+                                  : m_reportBox->cursorRect().center());
             return true;
         }
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
             if (key->keyCombination() == QKeyCombination(Qt::ShiftModifier, Qt::Key_F10)) {
-                showClipboardMenu(m_txtReport->cursorRect().center());
+                showClipboardMenu(m_reportBox->cursorRect().center());
                 return true;
             }
         }
@@ -138,7 +133,7 @@ bool ReportDialog::eventFilter(QObject* watched, QEvent* event)
 
 void ReportDialog::showClipboardMenu(const QPoint& pos)
 {
-    std::unique_ptr<QMenu> menu(m_txtReport->createStandardContextMenu(pos));
+    std::unique_ptr<QMenu> menu(m_reportBox->createStandardContextMenu(pos));
     menu->setObjectName(QStringLiteral("mnuClipboard"));
     connect(menu.get(), &QMenu::hovered, this, [this](QAction* action) {
         // "&Copy\tCtrl+C" reads "Copy, Ctrl+C".
@@ -154,18 +149,18 @@ void ReportDialog::showClipboardMenu(const QPoint& pos)
                int(std::count_if(menu->actions().cbegin(), menu->actions().cend(),
                                  [](const QAction* a) { return !a->isSeparator(); }))));
     });
-    menu->exec(m_txtReport->viewport()->mapToGlobal(pos));
+    menu->exec(m_reportBox->viewport()->mapToGlobal(pos));
 }
 
 void ReportDialog::highlightPrint()
 {
-    m_imgPrint->setBorderStyle(1);
+    m_printButton->setBorder(Border::Single);
 }
 
 void ReportDialog::faceMouseMove()
 {
     FrameWindow::faceMouseMove();
-    m_imgPrint->setBorderStyle(0);
+    m_printButton->setBorder(Border::None);
 }
 
 QString ReportDialog::jobTitle()

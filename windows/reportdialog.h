@@ -18,7 +18,7 @@ class ReportDialog : public FrameWindow
 {
     Q_OBJECT
 public:
-    ReportDialog(RunState& shared, const Platform& platform, QWidget* owner);
+    ReportDialog(const RunState& shared, const Platform& platform, QWidget* owner);
 
     // The name of the print job, and of the file a PDF printer makes of it: untranslated,
     // and in the user's language.
@@ -44,12 +44,12 @@ private:
     // With no printer to print on, the report can go to a PDF file the user names.
     void offerPdf();
 
-    RunState& m_shared;
+    const RunState& m_shared;
     Platform m_platform;
     QString m_report;
 
-    QPlainTextEdit* m_txtReport;
-    PictureButton* m_imgPrint;
+    QPlainTextEdit* m_reportBox;
+    PictureButton* m_printButton;
     Announcer* m_notice;
 };
 

@@ -150,11 +150,11 @@ void Announcer::announce(const QString& text)
     show();
 }
 
-void PictureButton::setBorderStyle(int style)
+void PictureButton::setBorder(Border border)
 {
-    if (style == m_borderStyle)
+    if (border == m_border)
         return;
-    m_borderStyle = style;
+    m_border = border;
     update();
 }
 
@@ -168,7 +168,7 @@ void PictureButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QRect inner = rect().adjusted(1, 1, -1, -1);
     icon().paint(&painter, isDown() ? inner.translated(1, 1) : inner, Qt::AlignCenter);
-    if (m_borderStyle == 1) {
+    if (m_border == Border::Single) {
         painter.setPen(QPen(Qt::black, 1));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
@@ -230,15 +230,6 @@ void TextButton::keyPressEvent(QKeyEvent* event)
 {
     if (!pressOnEnter(*this, *event))
         QAbstractButton::keyPressEvent(event);
-}
-
-void setPointSizeIfChanged(QWidget* widget, double points)
-{
-    if (widget->font().pointSizeF() == points)
-        return;
-    QFont font = widget->font();
-    font.setPointSizeF(points);
-    widget->setFont(font);
 }
 
 } // namespace quizzle

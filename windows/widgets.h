@@ -52,7 +52,10 @@ public:
     void announce(const QString& text);
 };
 
-// A picture that acts as a button: it paints its picture and, with border style 1, a
+// Whether a picture button shows a single-line border (while the pointer is over it).
+enum class Border { None, Single };
+
+// A picture that acts as a button: it paints its picture and, with a single border, a
 // single-line border. Mouse moves over it emit hovered(). It takes the focus from the
 // keyboard only (a click leaves the focus where it was), shows a dashed frame while it has
 // it, and Enter or Space presses it.
@@ -61,9 +64,8 @@ class PictureButton : public QAbstractButton
     Q_OBJECT
 public:
     explicit PictureButton(QWidget* parent = nullptr);
-    // 0: no border, 1: single-line border.
-    int borderStyle() const { return m_borderStyle; }
-    void setBorderStyle(int style);
+    Border border() const { return m_border; }
+    void setBorder(Border border);
     void setPicture(const QIcon& icon) { setIcon(icon); }
     QSize sizeHint() const override;
 
@@ -76,7 +78,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    int m_borderStyle = 0;
+    Border m_border = Border::None;
 };
 
 // A label that acts as a button (Setup, Report, Print Sheets, the "X" close mark, the
@@ -101,8 +103,5 @@ protected:
 private:
     Qt::Alignment m_alignment = Qt::AlignCenter;
 };
-
-// Sets a widget's font point size only when it differs.
-void setPointSizeIfChanged(QWidget* widget, double points);
 
 } // namespace quizzle

@@ -77,7 +77,7 @@ void TestDrillSession::nothingHappensWithoutAProblem()
         QVERIFY(!d.session.solve());
         QVERIFY(d.session.typedAnswer().isEmpty());
         QVERIFY(d.run.log.isEmpty());
-        QCOMPARE(d.run.session, Tallies{});
+        QCOMPARE(d.session.tallies(), Tallies{});
         // After a session and New, the same holds again.
         d.session.begin(Operation::Addition);
         d.answerRight();
@@ -91,7 +91,7 @@ void TestDrillSession::rightAnswerCountsLogsAndMovesOn()
 {
     Drill d;
     d.session.begin(Operation::Multiplication);
-    QCOMPARE(d.run.session.problems, 1);
+    QCOMPARE(d.session.tallies().problems, 1);
     const int left = d.session.left();
     const int right = d.session.right();
     const QString typed = QString::number(left * right);
@@ -99,8 +99,8 @@ void TestDrillSession::rightAnswerCountsLogsAndMovesOn()
     QVERIFY(verdict.right);
     QCOMPARE(verdict.answer, typed);
     QCOMPARE(d.session.rightAnswers(), 1);
-    QCOMPARE(d.run.session, (Tallies{2, 1, 0}));
-    QCOMPARE(d.run.report, d.run.session);
+    QCOMPARE(d.session.tallies(), (Tallies{2, 1, 0}));
+    QCOMPARE(d.run.report, d.session.tallies());
     QCOMPARE(d.run.log.size(), 1);
     QCOMPARE(d.run.log.at(1),
              (Attempt{left, Operation::Multiplication, right, typed, Outcome::Correct}));
@@ -119,10 +119,10 @@ void TestDrillSession::wrongAnswerKeepsTheProblem()
     QCOMPARE(d.session.left(), left);
     QCOMPARE(d.session.right(), right);
     QCOMPARE(d.session.wrongAnswers(), 2);
-    QCOMPARE(d.run.session, (Tallies{1, 0, 2}));
+    QCOMPARE(d.session.tallies(), (Tallies{1, 0, 2}));
     d.answerRight();
     QCOMPARE(d.run.log.size(), 3);
-    QCOMPARE(d.run.session, (Tallies{2, 1, 2}));
+    QCOMPARE(d.session.tallies(), (Tallies{2, 1, 2}));
     QCOMPARE(d.session.scoreText(), QStringLiteral("33 %"));
 }
 
@@ -176,7 +176,7 @@ void TestDrillSession::solveCountsAgainstTheScore()
     QCOMPARE(d.session.scoreText(), QStringLiteral("60 %"));
     QCOMPARE(d.session.wrongAnswers(), 1);
     QCOMPARE(d.session.assistedAnswers(), 1);
-    QCOMPARE(d.run.session.wrong, 2);
+    QCOMPARE(d.session.tallies().wrong, 2);
     // The digit typed before solving does not carry over into the next problem.
     QVERIFY(d.session.typedAnswer().isEmpty());
     QCOMPARE(d.run.log.at(d.run.log.size()), *solved);
@@ -237,14 +237,14 @@ void TestDrillSession::newSessionKeepsTheLogAndTheReport()
     d.session.clear();
     QVERIFY(!d.session.hasProblem());
     QCOMPARE(d.session.elapsedSeconds(), 0);
-    QCOMPARE(d.run.session, Tallies{});
+    QCOMPARE(d.session.tallies(), Tallies{});
     QCOMPARE(d.run.report, report);
     QCOMPARE(d.run.log.size(), 2);
     QVERIFY(!d.session.scoreText());
     QVERIFY(d.session.skillText().isEmpty());
     QCOMPARE(d.run.skillText, QStringLiteral("0"));
     d.session.begin(Operation::Subtraction);
-    QCOMPARE(d.run.session.problems, 1);
+    QCOMPARE(d.session.tallies().problems, 1);
     QCOMPARE(d.run.report.problems, 1);
 }
 

@@ -6,8 +6,7 @@
 #include <QTest>
 
 using namespace quizzle;
-using test::attempt;
-using test::session;
+using test::reportRun;
 
 namespace {
 
@@ -38,9 +37,8 @@ private Q_SLOTS:
 
 void TestReportText::oneCorrectAnswerOnly()
 {
-    RunState m = session();
-    attempt(m, 12, Operation::Addition, 7, QStringLiteral("19"), Outcome::Correct);
-    m.skillText = QStringLiteral("50");
+    const RunState m = reportRun({2, 1, 0}, QStringLiteral("50"),
+                                 {{12, Operation::Addition, 7, QStringLiteral("19")}});
     const QString expected =
         QStringLiteral("Quizzle\u2122 Progress Report\t\tDec 05 2026\r\n\r\n"
                        "Total problems done today = 2\tTotal Attempts = 1\r\n"
@@ -52,11 +50,12 @@ void TestReportText::oneCorrectAnswerOnly()
 
 void TestReportText::twoWrongTriesThenRight()
 {
-    RunState m = session();
-    attempt(m, 6, Operation::Multiplication, 4, QStringLiteral("20"), Outcome::Wrong);
-    attempt(m, 6, Operation::Multiplication, 4, QStringLiteral("22"), Outcome::Wrong);
-    attempt(m, 6, Operation::Multiplication, 4, QStringLiteral("24"), Outcome::Correct);
-    attempt(m, 9, Operation::Subtraction, 3, QStringLiteral("6"), Outcome::Assisted);
+    const RunState m =
+        reportRun({3, 1, 3}, QStringLiteral("0"),
+                  {{6, Operation::Multiplication, 4, QStringLiteral("20"), Outcome::Wrong},
+                   {6, Operation::Multiplication, 4, QStringLiteral("22"), Outcome::Wrong},
+                   {6, Operation::Multiplication, 4, QStringLiteral("24"), Outcome::Correct},
+                   {9, Operation::Subtraction, 3, QStringLiteral("6"), Outcome::Assisted}});
     const QString report = composeReport(m, kDay, QLocale::c());
     QVERIFY(
         report.contains(QStringLiteral("Total problems done today = 3\tTotal Attempts = 4\r\n")));
@@ -88,10 +87,8 @@ void TestReportText::scoreRoundsHalvesToEven()
     QFETCH(int, right);
     QFETCH(int, wrong);
     QFETCH(QString, score);
-    RunState m = session();
-    attempt(m, 1, Operation::Addition, 1, QStringLiteral("2"), Outcome::Correct);
-    m.report.right = int(right);
-    m.report.wrong = int(wrong);
+    const RunState m = reportRun({2, right, wrong}, QStringLiteral("0"),
+                                 {{1, Operation::Addition, 1, QStringLiteral("2")}});
     const QString report = composeReport(m, kDay, QLocale::c());
     QVERIFY2(report.contains(QStringLiteral("\r\nYour Score = ") + score +
                              QStringLiteral("\t\tYour Skill level = ")),
@@ -100,17 +97,15 @@ void TestReportText::scoreRoundsHalvesToEven()
 
 void TestReportText::newSessionKeepsTheWholeRun()
 {
-    RunState m = session();
-    attempt(m, 2, Operation::Addition, 3, QStringLiteral("5"), Outcome::Correct);
-    attempt(m, 4, Operation::Addition, 4, QStringLiteral("9"), Outcome::Wrong);
-    attempt(m, 4, Operation::Addition, 4, QStringLiteral("8"), Outcome::Correct);
-    // A new session: the live counters restart, the log and the report copies stay,
-    // and the first problem of the new session is counted.
-    m.session.right = m.session.wrong = 0;
-    m.session.problems = 1;
-    m.report.problems = 1;
-    m.skillText = QStringLiteral("0");
-    attempt(m, 7, Operation::Subtraction, 2, QStringLiteral("5"), Outcome::Correct);
+    // Three attempts of a first session, then a new one whose first problem was answered
+    // right: the log keeps the whole run; the report's problems and right answers are
+    // the new session's, its wrong answers still the first session's.
+    const RunState m =
+        reportRun({2, 1, 1}, QStringLiteral("0"),
+                  {{2, Operation::Addition, 3, QStringLiteral("5"), Outcome::Correct},
+                   {4, Operation::Addition, 4, QStringLiteral("9"), Outcome::Wrong},
+                   {4, Operation::Addition, 4, QStringLiteral("8"), Outcome::Correct},
+                   {7, Operation::Subtraction, 2, QStringLiteral("5"), Outcome::Correct}});
 
     const QString report = composeReport(m, kDay, QLocale::c());
     QVERIFY(
@@ -144,8 +139,8 @@ void TestReportText::dateUsesTheLanguageAndTwoDigitDays()
     QFETCH(QDate, date);
     QFETCH(QString, text);
     QCOMPARE(reportDate(date, locale), text);
-    RunState m = session();
-    attempt(m, 1, Operation::Addition, 1, QStringLiteral("2"), Outcome::Correct);
+    const RunState m = reportRun({2, 1, 0}, QStringLiteral("0"),
+                                 {{1, Operation::Addition, 1, QStringLiteral("2")}});
     QVERIFY(
         composeReport(m, date, locale)
             .startsWith(kReportTitle + QStringLiteral("\t\t") + text + QStringLiteral("\r\n\r\n")));
@@ -162,13 +157,15 @@ void TestReportText::reportDateFollowsTheDefaultLanguage()
 
 void TestReportText::thousandsOfAttemptsAllNumberedInOrder()
 {
-    RunState m = session();
     const int count = 10000;
+    RunState m = reportRun({6667, 6666, 3334}, QStringLiteral("0"));
     for (int i = 0; i < count; ++i)
-        attempt(m, i, Operation::Addition, 1, QString::number(i + 1),
-                i % 3 ? Outcome::Correct : Outcome::Wrong);
+        m.log.append({i, Operation::Addition, 1, QString::number(i + 1),
+                      i % 3 ? Outcome::Correct : Outcome::Wrong});
     const QString report = composeReport(m, kDay, QLocale::c());
     QVERIFY(report.contains(QStringLiteral("Total Attempts = 10000\r\n")));
+    QVERIFY(report.contains(QStringLiteral(
+        "Total Correct Answers = 6666\tTotal Incorrect/Assisted Answers =3334\r\n")));
     const QStringList rows = attemptsPart(report).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(rows.size(), count / 2);
     for (int row = 0; row < rows.size(); ++row) {

@@ -16,16 +16,15 @@ using Answer = MessageBoxes::Answer;
 
 namespace {
 
-// A run of `count` attempts, every fourth one wrong.
-RunState run(int count)
+// A run of `count` attempts, every fourth one wrong, and the report's totals.
+RunState run(int count, const Tallies& totals)
 {
-    RunState m = test::session();
+    RunState m = test::reportRun(totals, QStringLiteral("7.5"));
     for (int i = 1; i <= count; ++i) {
         const bool right = i % 4 != 0;
-        test::attempt(m, i, Operation::Multiplication, 2, QString::number(2 * i + !right),
-                      right ? Outcome::Correct : Outcome::Wrong);
+        m.log.append({i, Operation::Multiplication, 2, QString::number(2 * i + !right),
+                      right ? Outcome::Correct : Outcome::Wrong});
     }
-    m.skillText = QStringLiteral("7.5");
     return m;
 }
 
@@ -39,7 +38,7 @@ QString attemptLine(int i)
 // The report window printing on the machine's real print service.
 struct RealPrinting
 {
-    explicit RealPrinting(int attempts) : shared(run(attempts))
+    RealPrinting(int attempts, const Tallies& totals) : shared(run(attempts, totals))
     {
         window = std::make_unique<ReportDialog>(shared, tp.platform(nullptr, &printers), nullptr);
         window->show();
@@ -82,7 +81,7 @@ void TestPrintCups::initTestCase()
 void TestPrintCups::reportPrintsWholeThroughCups()
 {
     const int count = 300;
-    RealPrinting p(count);
+    RealPrinting p(count, {226, 225, 75});
     const QStringList before = test::cupsPdfFiles(ReportDialog::kJobTitle);
     p.print();
     // Only the question: no fault was reported.
@@ -129,7 +128,7 @@ void TestPrintCups::stoppedPrinterTellsWhy()
             qputenv("PRINTER", saved);
     });
 
-    RealPrinting p(10);
+    RealPrinting p(10, {9, 8, 2});
     p.print();
     const auto& shown = p.tp.messages.shown;
     QCOMPARE(shown.size(), 2);

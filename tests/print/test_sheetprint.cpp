@@ -1,6 +1,7 @@
 // Prints a practice sheet and its answer sheet through the real print service to the CUPS
 // test queue, and reads both files back.
 #include "core/practicesheet.h"
+#include "core/runstate.h"
 #include "core/storedsettings.h"
 #include "platform/qtprinter.h"
 #include "support/printcheck.h"

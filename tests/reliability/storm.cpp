@@ -268,7 +268,7 @@ void EventStorm::mainStep()
     const bool actionsShown = m_main->get<QWidget>(QStringLiteral("imgAction_0"))->isVisible();
     // A restart starts a new window with an empty log and a stopped clock.
     const qint64 restarts = m_stats.restarts;
-    const int logCount = window()->session().run().log.size();
+    const int logCount = shared().log.size();
     m_clockRanBefore = clock()->isActive();
     m_inMainAction = true;
     armPump();
@@ -287,7 +287,7 @@ void EventStorm::mainStep()
         ++m_sessionBegun;
     if (m_stats.restarts == restarts) {
         // Before the first problem of a session there is nothing to judge or solve.
-        if (actionsShown && window()->session().run().log.size() != logCount)
+        if (actionsShown && shared().log.size() != logCount)
             fail(QStringLiteral("an attempt was logged with no problem on show"));
         // A window that paused the session gives the clock back.
         if (m_clockRanBefore && !actionsStillShown && !clock()->isActive())
@@ -903,13 +903,14 @@ void EventStorm::checkMain()
         fail(QStringLiteral("the clock shows %1 after %2 seconds")
                  .arg(time)
                  .arg(window()->session().elapsedSeconds()));
-    const auto score = scoreText(shared().session.right, shared().session.wrong);
+    const auto score =
+        scoreText(window()->session().tallies().right, window()->session().tallies().wrong);
     const QString shown = m_main->get<QLabel>(QStringLiteral("lblScore"))->text();
     if (shown != score.value_or(QStringLiteral("0 %")))
         fail(QStringLiteral("the score shows %1 for %2 right and %3 wrong")
                  .arg(shown)
-                 .arg(shared().session.right)
-                 .arg(shared().session.wrong));
+                 .arg(window()->session().tallies().right)
+                 .arg(window()->session().tallies().wrong));
 }
 
 void EventStorm::checkLog()
@@ -944,8 +945,9 @@ void EventStorm::checkLog()
     const auto caption = [this](const QString& name) {
         return m_main->get<QLabel>(name)->text().toLongLong();
     };
-    expect(QStringLiteral("RightCount"), shared().session.right, saturated(m_sessionRight));
-    expect(QStringLiteral("WrongCount"), shared().session.wrong,
+    expect(QStringLiteral("RightCount"), window()->session().tallies().right,
+           saturated(m_sessionRight));
+    expect(QStringLiteral("WrongCount"), window()->session().tallies().wrong,
            saturated(m_sessionWrong + m_sessionAssisted));
     expect(QStringLiteral("the right count on show"), caption(QStringLiteral("lblSolved_0")),
            saturated(m_sessionRight));
@@ -953,16 +955,19 @@ void EventStorm::checkLog()
            saturated(m_sessionWrong));
     expect(QStringLiteral("the assisted count on show"), caption(QStringLiteral("lblSolved_2")),
            saturated(m_sessionAssisted));
-    expect(QStringLiteral("ProbCount"), shared().session.problems,
+    expect(QStringLiteral("ProbCount"), window()->session().tallies().problems,
            saturated(m_sessionBegun + m_sessionRight + m_sessionAssisted));
     expect(QStringLiteral("the problem number on show"), caption(QStringLiteral("lblTotDone")),
-           shared().session.problems);
-    if (shared().session.right != 0)
-        expect(QStringLiteral("RptRightCount"), shared().report.right, shared().session.right);
-    if (shared().session.wrong != 0)
-        expect(QStringLiteral("RptWrongCount"), shared().report.wrong, shared().session.wrong);
-    if (shared().session.problems != 0)
-        expect(QStringLiteral("RptProbCount"), shared().report.problems, shared().session.problems);
+           window()->session().tallies().problems);
+    if (window()->session().tallies().right != 0)
+        expect(QStringLiteral("RptRightCount"), shared().report.right,
+               window()->session().tallies().right);
+    if (window()->session().tallies().wrong != 0)
+        expect(QStringLiteral("RptWrongCount"), shared().report.wrong,
+               window()->session().tallies().wrong);
+    if (window()->session().tallies().problems != 0)
+        expect(QStringLiteral("RptProbCount"), shared().report.problems,
+               window()->session().tallies().problems);
 }
 
 void EventStorm::checkAnswer()
@@ -973,11 +978,6 @@ void EventStorm::checkAnswer()
         fail(QStringLiteral("DigitsTyped %1 with the answer '%2'").arg(digits).arg(typed));
         return;
     }
-    if (window()->nextAnswerX() != window()->answerX() + digits * kCellWidth)
-        fail(QStringLiteral("NextX %1 for %2 digits from %3")
-                 .arg(window()->nextAnswerX())
-                 .arg(digits)
-                 .arg(window()->answerX()));
     for (int i = 0; i < kMaxAnswerDigits; ++i) {
         auto* cell = m_main->get<Picture>(QStringLiteral("ImgRes_%1").arg(i));
         const bool showing = cell->isVisible() && cell->hasPicture();
@@ -989,7 +989,7 @@ void EventStorm::checkAnswer()
             continue;
         }
         if (!showing || cell->accessibleName() != typed.at(i) ||
-            cell->x() != px(window()->answerX() + i * kCellWidth))
+            cell->x() != m_main->answerLeft() + i * px(kCellWidth))
             fail(QStringLiteral("answer picture %1 does not show digit %2 of '%3' in its place")
                      .arg(i)
                      .arg(i + 1)
@@ -1033,13 +1033,13 @@ void EventStorm::checkRow()
     number("imgLnum_", window()->session().left(), row.leftX);
     number("imgRnum_", window()->session().right(), row.rightX);
     if (m_main->get<QWidget>(QStringLiteral("imgEqual"))->x() != px(row.equalsX) ||
-        window()->answerX() != row.answerX)
+        m_main->answerLeft() != px(row.answerX))
         fail(QStringLiteral("the equals sign or the answer is out of place"));
 }
 
 void EventStorm::checkNewProblem()
 {
-    const int probCount = shared().session.problems;
+    const int probCount = window()->session().tallies().problems;
     const bool fresh = probCount != m_lastProbCount && probCount > 0;
     m_lastProbCount = probCount;
     if (!fresh)

@@ -2,6 +2,7 @@
 // the test fixture is ended after the practice sheet went out and before the answer sheet
 // is sent. While it is down, the progress report is printed too. The scheduler is started
 // again afterwards for the tests that follow.
+#include "core/runstate.h"
 #include "core/storedsettings.h"
 #include "platform/qtprinter.h"
 #include "support/printcheck.h"

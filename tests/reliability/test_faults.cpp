@@ -122,14 +122,13 @@ void TestFaults::typedAnswerGoesWithItsPictures()
     }
     QVERIFY(d.window->session().typedAnswer().isEmpty());
     QCOMPARE(d.window->session().digitsTyped(), 0);
-    QCOMPARE(d.window->nextAnswerX(), d.window->answerX());
 
     if (d.get(QStringLiteral("imgAction_0"))->isVisible())
         d.click(QStringLiteral("imgAction_0"));
-    const int right = d.shared.session.right;
+    const int right = d.window->session().tallies().right;
     d.answerRight();
-    QCOMPARE(d.shared.session.right, int(right + 1));
-    QCOMPARE(d.shared.session.wrong, 0);
+    QCOMPARE(d.window->session().tallies().right, int(right + 1));
+    QCOMPARE(d.window->session().tallies().wrong, 0);
 }
 
 void TestFaults::damagedSettingsFileIsSetAside_data()

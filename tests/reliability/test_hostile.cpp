@@ -197,7 +197,7 @@ void TestHostile::storedValues()
                     QVERIFY2(face.contains(cell->geometry()), qPrintable(name));
             }
             // The answer, all four digits of room, still inside the window.
-            QVERIFY(px(d.window->answerX() + kMaxAnswerDigits * kCellWidth) <= face.width());
+            QVERIFY(d.answerLeft() + kMaxAnswerDigits * px(kCellWidth) <= face.width());
             if (n % 2 == 0) {
                 d.press({Qt::Key_F2});
             } else {
@@ -208,7 +208,7 @@ void TestHostile::storedValues()
             }
         }
     }
-    QCOMPARE(d.window->session().run().log.size(), 4 * kProblemsPerOperation);
+    QCOMPARE(d.shared.log.size(), 4 * kProblemsPerOperation);
 
     // A sheet job of every operation, practice and answer sheet, on the recording printer.
     const int lastBefore =

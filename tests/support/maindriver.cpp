@@ -45,9 +45,9 @@ QPoint MainDriver::facePoint()
     return pxPoint(7950, 2300);
 }
 
-int MainDriver::border(const QString& name) const
+Border MainDriver::border(const QString& name) const
 {
-    return get<PictureButton>(name)->borderStyle();
+    return get<PictureButton>(name)->border();
 }
 
 QTimer* MainDriver::clock() const

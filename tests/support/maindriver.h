@@ -4,6 +4,7 @@
 #include "support/control.h"
 #include "support/testplatform.h"
 #include "windows/mainwindow.h"
+#include "windows/widgets.h"
 
 #include <QLabel>
 #include <QList>
@@ -53,7 +54,9 @@ public:
         return control<T>(window.get(), name);
     }
     QString text(const QString& name) const { return get<QLabel>(name)->text(); }
-    int border(const QString& name) const;
+    Border border(const QString& name) const;
+    // Where the answer starts, in pixels: the left edge of its spoken line.
+    int answerLeft() const { return get(QStringLiteral("answerLine"))->x(); }
     QTimer* clock() const;
 
     // Keys as a pupil types them; '\b' is Backspace and '\r' Enter.

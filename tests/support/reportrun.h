@@ -3,37 +3,21 @@
 #include "core/attemptlog.h"
 #include "core/runstate.h"
 
+#include <QList>
+
 namespace quizzle::test {
 
-// A session with its first problem on show.
-inline RunState session()
+// A run as the report finds it: the totals the drill session left for it (problems shown,
+// right answers, wrong and assisted ones), the skill level, and the attempts of the log.
+inline RunState reportRun(const Tallies& totals, const QString& skill,
+                          const QList<Attempt>& attempts = {})
 {
     RunState run;
-    run.session.problems = 1;
-    run.report.problems = 1;
-    run.skillText = QStringLiteral("0");
+    run.report = totals;
+    run.skillText = skill;
+    for (const Attempt& attempt : attempts)
+        run.log.append(attempt);
     return run;
-}
-
-// Logs one finished attempt the way judging and assisted solving do: the attempt, and the
-// counter with its report copy.
-inline void attempt(RunState& run, int left, Operation op, int right, const QString& answer,
-                    Outcome outcome)
-{
-    run.log.append({left, op, right, answer, outcome});
-    if (outcome == Outcome::Correct) {
-        run.session.right = countUp(run.session.right);
-        run.report.right = run.session.right;
-        run.session.problems = countUp(run.session.problems); // the next one is already on show
-        run.report.problems = run.session.problems;
-    } else {
-        run.session.wrong = countUp(run.session.wrong);
-        run.report.wrong = run.session.wrong;
-        if (outcome == Outcome::Assisted) {
-            run.session.problems = countUp(run.session.problems);
-            run.report.problems = run.session.problems;
-        }
-    }
 }
 
 } // namespace quizzle::test

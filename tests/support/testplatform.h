@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/random.h"
-#include "core/runstate.h"
 #include "platform/messageboxes.h"
 #include "platform/qsettingsstore.h"
 #include "platform/services.h"

@@ -251,7 +251,7 @@ void TestFaceDrag::click()
 
     pointer.moveTo(at);
     if (auto* button = qobject_cast<PictureButton*>(window->childAt(window->mapFromGlobal(at))))
-        QTRY_COMPARE(button->borderStyle(), 1);
+        QTRY_COMPARE(button->border(), Border::Single);
     if (target == QLatin1String("lblExit"))
         QTRY_COMPARE(driver.get(target)->font().pointSizeF(), 14.0);
 

@@ -252,14 +252,14 @@ void TestKeyboard::operationKeys()
     Desk d;
     d.key(key, Qt::KeyboardModifiers(modifiers));
     QCOMPARE(d.window->session().operation(), operation);
-    QCOMPARE(d.shared.session.problems, 1);
+    QCOMPARE(d.window->session().problemNumber(), 1);
     QVERIFY(!control(d.window.get(), "imgAction_0")->isVisible());
 
     // With the choice out of sight the keys choose nothing, and digits still type.
     for (const int other : {Qt::Key_Plus, Qt::Key_Minus, Qt::Key_Asterisk, Qt::Key_Slash})
         d.key(other);
     QCOMPARE(d.window->session().operation(), operation);
-    QCOMPARE(d.shared.session.problems, 1);
+    QCOMPARE(d.window->session().problemNumber(), 1);
     typeText(d.window.get(), QStringLiteral("12"));
     QCOMPARE(d.window->session().typedAnswer(), QStringLiteral("12"));
 }
@@ -302,7 +302,7 @@ void TestKeyboard::commandKeysActOnceOnRelease()
         }
     });
     QVERIFY(nothing.seen.isEmpty());
-    QCOMPARE(d.shared.session.problems, 2);
+    QCOMPARE(d.window->session().problemNumber(), 2);
     QVERIFY(d.window->session().hasProblem());
 
     // The release acts, once; Esc then closes the window it opened.
@@ -316,7 +316,7 @@ void TestKeyboard::commandKeysActOnceOnRelease()
     if (key == Qt::Key_N)
         QVERIFY(!d.window->session().hasProblem());
     else
-        QCOMPARE(d.shared.session.problems, key == Qt::Key_F2 ? 3 : 2);
+        QCOMPARE(d.window->session().problemNumber(), key == Qt::Key_F2 ? 3 : 2);
 
     // Through the keyboard's whole way, shortcuts included, it still acts once.
     if (key == Qt::Key_N)
@@ -324,13 +324,13 @@ void TestKeyboard::commandKeysActOnceOnRelease()
     ModalScript again;
     if (!window.isEmpty())
         again.then(window, [](QDialog* w) { press(w, Qt::Key_Escape); });
-    const int problems = d.shared.session.problems;
+    const int problems = d.window->session().problemNumber();
     again.run([&] { d.key(key, Qt::KeyboardModifiers(modifiers)); });
     QCOMPARE(again.seen.size(), window.isEmpty() ? 0 : 1);
     if (key == Qt::Key_N)
         QVERIFY(!d.window->session().hasProblem());
     else
-        QCOMPARE(d.shared.session.problems, key == Qt::Key_F2 ? problems + 1 : problems);
+        QCOMPARE(d.window->session().problemNumber(), key == Qt::Key_F2 ? problems + 1 : problems);
 }
 
 void TestKeyboard::releaseActsAsThePressWasMeant()
@@ -354,7 +354,7 @@ void TestKeyboard::releaseActsAsThePressWasMeant()
     QApplication::sendEvent(d.window.get(), &eightPress);
     QApplication::sendEvent(d.window.get(), &eightRelease);
     QCOMPARE(d.window->session().typedAnswer(), QStringLiteral("8"));
-    QCOMPARE(d.shared.session.problems, 1);
+    QCOMPARE(d.window->session().problemNumber(), 1);
 }
 
 void TestKeyboard::buttonsNameTheirKeys_data()
@@ -466,7 +466,7 @@ void TestKeyboard::focusFrameShowsOnlyWithTheFocus()
         QVERIFY(print->hasFocus());
         withFocus = print->grab().toImage();
         // The focus frame lies inside the hover border: both show at once.
-        print->setBorderStyle(1);
+        print->setBorder(Border::Single);
         QVERIFY(print->grab().toImage() != withFocus);
         press(w, Qt::Key_Escape);
     });

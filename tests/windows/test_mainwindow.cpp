@@ -3,6 +3,7 @@
 #include "core/scoring.h"
 #include "platform/fonts.h"
 #include "support/maindriver.h"
+#include "support/modalscript.h"
 #include "windows/mainwindow.h"
 #include "windows/twips.h"
 #include "windows/widgets.h"
@@ -23,28 +24,6 @@ namespace {
 using test::MainDriver;
 
 // Closes every modal window that opens while it lives, after letting check look at it.
-class ModalCloser : public QObject
-{
-public:
-    explicit ModalCloser(std::function<void(QWidget*)> check = {}) : m_check(std::move(check))
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                seen.append(modal->objectName());
-                if (m_check)
-                    m_check(modal);
-                modal->close();
-            }
-        });
-        m_timer.start(5);
-    }
-    QStringList seen;
-
-private:
-    std::function<void(QWidget*)> m_check;
-    QTimer m_timer;
-};
-
 void sendKey(QWidget* to, QEvent::Type type, int key, bool autoRepeat)
 {
     QKeyEvent event(type, key, Qt::NoModifier, QString(), autoRepeat);
@@ -94,8 +73,8 @@ private Q_SLOTS:
     void designTexts_data();
     void designTexts();
     void operationClickBeginsSession();
-    void showImageRefusesUnknownPictures_data();
-    void showImageRefusesUnknownPictures();
+    void imageListHoldsOneToTwentyFive_data();
+    void imageListHoldsOneToTwentyFive();
 
     void answerEntry_data();
     void answerEntry();
@@ -155,7 +134,6 @@ void TestMainWindow::startUpState()
     QCOMPARE(d.shared.ranges[Operation::Division].low, 2);
     QCOMPARE(d.shared.ranges[Operation::Division].high, 32);
     QVERIFY(d.shared.usePraise);
-    QVERIFY(!d.window->lastHoveredOperation());
     QVERIFY(!d.window->session().operation());
     QVERIFY(d.shared.skillText.isEmpty());
     QCOMPARE(d.text(QStringLiteral("lblVer")), QStringLiteral("version 2.20"));
@@ -192,8 +170,8 @@ void TestMainWindow::startUpState()
     for (int i = 0; i < 4; ++i) {
         auto* button = d.get<PictureButton>(QStringLiteral("imgAction_%1").arg(i));
         QVERIFY(button->isVisible());
-        QCOMPARE(button->borderStyle(), 0);
-        QCOMPARE(button->icon().cacheKey(), d.window->imageList().picture(int(21 + i)).cacheKey());
+        QCOMPARE(button->border(), Border::None);
+        QCOMPARE(button->icon().cacheKey(), ImageList().picture(int(21 + i)).cacheKey());
         QVERIFY(!d.get(QStringLiteral("imgOperPic_%1").arg(i))->isVisible());
         QCOMPARE(d.get(QStringLiteral("imgOperPic_%1").arg(i))->x(),
                  d.get(QStringLiteral("imgAction_0"))->x());
@@ -291,9 +269,8 @@ void TestMainWindow::operationClickBeginsSession()
     QVERIFY(d.get(QStringLiteral("imgEqual"))->isVisible());
     QCOMPARE(d.get(QStringLiteral("imgOper"))->accessibleName(), QStringLiteral("minus"));
     QVERIFY(d.window->session().left() >= d.window->session().right());
-    QCOMPARE(d.window->nextAnswerX(),
-             layoutRow(d.window->session().left(), d.window->session().right()).answerX);
-    QCOMPARE(d.window->answerX(), d.window->nextAnswerX());
+    QCOMPARE(d.answerLeft(),
+             px(layoutRow(d.window->session().left(), d.window->session().right()).answerX));
 
     // The running timer drives the clock.
     QCOMPARE(d.passSeconds(3), 3);
@@ -301,10 +278,10 @@ void TestMainWindow::operationClickBeginsSession()
     QCOMPARE(d.text(QStringLiteral("lblTime")), QStringLiteral("00:03"));
 }
 
-void TestMainWindow::showImageRefusesUnknownPictures_data()
+void TestMainWindow::imageListHoldsOneToTwentyFive_data()
 {
     QTest::addColumn<int>("index");
-    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("held");
     QTest::newRow("0") << 0 << false;
     QTest::newRow("26") << 26 << false;
     QTest::newRow("-1") << -1 << false;
@@ -312,18 +289,14 @@ void TestMainWindow::showImageRefusesUnknownPictures_data()
     QTest::newRow("25") << 25 << true;
 }
 
-void TestMainWindow::showImageRefusesUnknownPictures()
+void TestMainWindow::imageListHoldsOneToTwentyFive()
 {
     QFETCH(int, index);
-    QFETCH(bool, shown);
-    MainDriver d;
-    auto* cell = d.get<Picture>(QStringLiteral("imgOper"));
-    cell->setPicture(d.window->imageList().picture(22), QStringLiteral("minus"));
-    QCOMPARE(d.window->showPicture(*cell, int(index)), shown);
-    QCOMPARE(cell->isVisible(), shown);
-    const int expected = shown ? int(index) : int(22);
-    QCOMPARE(cell->picture().cacheKey(), d.window->imageList().picture(expected).cacheKey());
-    QCOMPARE(cell->accessibleName(), ImageList::spokenName(expected));
+    QFETCH(bool, held);
+    const ImageList images;
+    QCOMPARE(ImageList::holds(index), held);
+    QCOMPARE(images.picture(index).isNull(), !held);
+    QCOMPARE(ImageList::spokenName(index).isEmpty(), !held);
 }
 
 void TestMainWindow::answerEntry_data()
@@ -361,15 +334,14 @@ void TestMainWindow::answerEntry()
     d.type(keys);
     QCOMPARE(d.window->session().typedAnswer(), typed);
     QCOMPARE(int(d.window->session().digitsTyped()), typed.size());
-    QCOMPARE(d.window->nextAnswerX(), d.window->answerX() + kCellWidth * int(typed.size()));
     QCOMPARE(d.text(QStringLiteral("lblTell")), tell);
     for (int i = 0; i < typed.size(); ++i) {
         auto* cell = d.get<Picture>(QStringLiteral("ImgRes_%1").arg(i));
         QVERIFY(cell->isVisible());
-        QCOMPARE(cell->x(), px(d.window->answerX() + i * kCellWidth));
+        QCOMPARE(cell->x(), d.answerLeft() + i * px(kCellWidth));
         QCOMPARE(cell->y(), px(kRowTop));
         const int picture = answerPicture(typed[i].toLatin1());
-        QCOMPARE(cell->picture().cacheKey(), d.window->imageList().picture(picture).cacheKey());
+        QCOMPARE(cell->picture().cacheKey(), ImageList().picture(picture).cacheKey());
         QCOMPARE(cell->accessibleName(), QString(typed[i]));
     }
 }
@@ -398,7 +370,6 @@ void TestMainWindow::fifthDigitClearsTheAnswer()
     d.click(QStringLiteral("imgAction_0"));
     d.type(QStringLiteral("12345"));
     QCOMPARE(d.text(QStringLiteral("lblTell")), QStringLiteral("Answer max 4 numbers"));
-    QCOMPARE(d.window->nextAnswerX(), d.window->answerX());
     for (int i = 0; i < 4; ++i) {
         auto* cell = d.get<Picture>(QStringLiteral("ImgRes_%1").arg(i));
         QVERIFY(cell->isVisible());
@@ -407,7 +378,7 @@ void TestMainWindow::fifthDigitClearsTheAnswer()
     // The message stays only until the next key.
     d.type(QStringLiteral("7"));
     QVERIFY(d.text(QStringLiteral("lblTell")).isEmpty());
-    QCOMPARE(d.get(QStringLiteral("ImgRes_0"))->x(), px(d.window->answerX()));
+    QCOMPARE(d.get(QStringLiteral("ImgRes_0"))->x(), d.answerLeft());
 }
 
 void TestMainWindow::wrongFullAnswerThenNewOneAtOnce()
@@ -424,8 +395,8 @@ void TestMainWindow::wrongFullAnswerThenNewOneAtOnce()
     d.type(QStringLiteral("1234"));
     QCOMPARE(d.window->session().typedAnswer(), QStringLiteral("1234"));
     QVERIFY(d.text(QStringLiteral("lblTell")).isEmpty());
-    QCOMPARE(d.get(QStringLiteral("ImgRes_0"))->x(), px(d.window->answerX()));
-    QCOMPARE(d.get(QStringLiteral("ImgRes_3"))->x(), px(d.window->answerX() + 3 * kCellWidth));
+    QCOMPARE(d.get(QStringLiteral("ImgRes_0"))->x(), d.answerLeft());
+    QCOMPARE(d.get(QStringLiteral("ImgRes_3"))->x(), d.answerLeft() + 3 * px(kCellWidth));
 }
 
 void TestMainWindow::keysReachTheWindowFromAnyControl_data()
@@ -506,9 +477,7 @@ void TestMainWindow::keysWithoutAProblemDoNothing()
     d.press(keys);
 
     QCOMPARE(d.shared.log.attempts(), log);
-    QCOMPARE(d.shared.session.problems, 0);
-    QCOMPARE(d.shared.session.right, 0);
-    QCOMPARE(d.shared.session.wrong, 0);
+    QCOMPARE(d.window->session().tallies(), Tallies{});
     QCOMPARE(d.shared.report.right, before.report.right);
     QCOMPARE(d.shared.report.wrong, before.report.wrong);
     QCOMPARE(d.shared.report.problems, before.report.problems);
@@ -536,7 +505,7 @@ void TestMainWindow::keysWithoutAProblemDoNothing()
     QVERIFY(d.window->session().typedAnswer().isEmpty());
     QCOMPARE(d.text(QStringLiteral("lblTime")), QStringLiteral("00:00"));
     d.answerRight();
-    QCOMPARE(d.window->session().run().log.size(), log.size() + 1);
+    QCOMPARE(d.shared.log.size(), log.size() + 1);
     QCOMPARE(d.text(QStringLiteral("lblSolved_0")), QStringLiteral("1"));
 }
 
@@ -577,9 +546,9 @@ void TestMainWindow::keypadWithNumLockOff()
     auto* cell = d.get<Picture>(QStringLiteral("ImgRes_1"));
     QCOMPARE(cell->isVisible(), !typed.isEmpty());
     if (!typed.isEmpty()) {
-        QCOMPARE(cell->x(), px(d.window->answerX() + kCellWidth));
+        QCOMPARE(cell->x(), d.answerLeft() + px(kCellWidth));
         QCOMPARE(cell->picture().cacheKey(),
-                 d.window->imageList().picture(answerPicture(typed[0].toLatin1())).cacheKey());
+                 ImageList().picture(answerPicture(typed[0].toLatin1())).cacheKey());
     }
 }
 
@@ -676,15 +645,13 @@ void TestMainWindow::newSessionKeepsTheLog()
     QVERIFY(d.text(QStringLiteral("lblTell")).isEmpty());
     QVERIFY(d.text(QStringLiteral("lblSkill")).isEmpty());
     QCOMPARE(d.shared.skillText, QStringLiteral("0"));
-    QCOMPARE(d.shared.session.problems, 0);
-    QCOMPARE(d.shared.session.right, 0);
-    QCOMPARE(d.shared.session.wrong, 0);
+    QCOMPARE(d.window->session().tallies(), Tallies{});
     QCOMPARE(d.shared.report.right, 1);
     for (int i = 0; i < 3; ++i)
         QCOMPARE(d.text(QStringLiteral("lblSolved_%1").arg(i)), QStringLiteral("0"));
     for (int i = 0; i < 4; ++i) {
         QVERIFY(d.get(QStringLiteral("imgAction_%1").arg(i))->isVisible());
-        QCOMPARE(d.border(QStringLiteral("imgAction_%1").arg(i)), 0);
+        QCOMPARE(d.border(QStringLiteral("imgAction_%1").arg(i)), Border::None);
         QVERIFY(!d.get(QStringLiteral("imgOperPic_%1").arg(i))->isVisible());
     }
     for (const QString& name : rowPictureNames())
@@ -703,18 +670,17 @@ void TestMainWindow::firstHoverHighlightsAddition()
 {
     MainDriver d;
     d.hover(QStringLiteral("imgAction_0"));
-    QCOMPARE(d.border(QStringLiteral("imgAction_0")), 1);
+    QCOMPARE(d.border(QStringLiteral("imgAction_0")), Border::Single);
     QCOMPARE(d.text(QStringLiteral("lblOper")), QStringLiteral("Addition"));
-    QCOMPARE(d.window->lastHoveredOperation(), Operation::Addition);
 
     d.hover(QStringLiteral("imgAction_2"));
-    QCOMPARE(d.border(QStringLiteral("imgAction_0")), 0);
-    QCOMPARE(d.border(QStringLiteral("imgAction_2")), 1);
+    QCOMPARE(d.border(QStringLiteral("imgAction_0")), Border::None);
+    QCOMPARE(d.border(QStringLiteral("imgAction_2")), Border::Single);
     QCOMPARE(d.text(QStringLiteral("lblOper")), QStringLiteral("Multiplication"));
 
     // The face leaves the operation buttons alone.
     d.hoverFace();
-    QCOMPARE(d.border(QStringLiteral("imgAction_2")), 1);
+    QCOMPARE(d.border(QStringLiteral("imgAction_2")), Border::Single);
     QCOMPARE(d.text(QStringLiteral("lblOper")), QStringLiteral("Multiplication"));
 }
 
@@ -723,12 +689,11 @@ void TestMainWindow::newSessionLetsTheLastButtonHighlightAgain()
     MainDriver d;
     d.hover(QStringLiteral("imgAction_1"));
     d.click(QStringLiteral("imgAction_1"));
-    QCOMPARE(d.border(QStringLiteral("imgAction_1")), 1); // kept while hidden
+    QCOMPARE(d.border(QStringLiteral("imgAction_1")), Border::Single); // kept while hidden
     d.click(QStringLiteral("imgNew"));
-    QCOMPARE(d.border(QStringLiteral("imgAction_1")), 0);
-    QVERIFY(!d.window->lastHoveredOperation());
+    QCOMPARE(d.border(QStringLiteral("imgAction_1")), Border::None);
     d.hover(QStringLiteral("imgAction_1"));
-    QCOMPARE(d.border(QStringLiteral("imgAction_1")), 1);
+    QCOMPARE(d.border(QStringLiteral("imgAction_1")), Border::Single);
     QCOMPARE(d.text(QStringLiteral("lblOper")), QStringLiteral("Subtraction"));
 }
 
@@ -737,28 +702,28 @@ void TestMainWindow::commandButtonsKeepBordersUntilTheFace()
     MainDriver d;
     QVERIFY(!d.window->childAt(MainDriver::facePoint()));
     d.hover(QStringLiteral("imgConfig"));
-    QCOMPARE(d.border(QStringLiteral("imgConfig")), 1);
+    QCOMPARE(d.border(QStringLiteral("imgConfig")), Border::Single);
     d.hover(QStringLiteral("imgReport"));
-    QCOMPARE(d.border(QStringLiteral("imgConfig")), 1);
-    QCOMPARE(d.border(QStringLiteral("imgReport")), 1);
+    QCOMPARE(d.border(QStringLiteral("imgConfig")), Border::Single);
+    QCOMPARE(d.border(QStringLiteral("imgReport")), Border::Single);
     // Labels and pictures are controls, not the face.
     d.hover(QStringLiteral("lblTime"));
     d.hover(QStringLiteral("lblReport"));
-    QCOMPARE(d.border(QStringLiteral("imgConfig")), 1);
-    QCOMPARE(d.border(QStringLiteral("imgReport")), 1);
+    QCOMPARE(d.border(QStringLiteral("imgConfig")), Border::Single);
+    QCOMPARE(d.border(QStringLiteral("imgReport")), Border::Single);
     d.hoverFace();
-    QCOMPARE(d.border(QStringLiteral("imgConfig")), 0);
-    QCOMPARE(d.border(QStringLiteral("imgReport")), 0);
+    QCOMPARE(d.border(QStringLiteral("imgConfig")), Border::None);
+    QCOMPARE(d.border(QStringLiteral("imgReport")), Border::None);
 
     d.click(QStringLiteral("imgAction_0"));
     d.hover(QStringLiteral("imgSolve"));
     d.hover(QStringLiteral("imgTeacher"));
-    QCOMPARE(d.border(QStringLiteral("imgSolve")), 1);
-    QCOMPARE(d.border(QStringLiteral("imgTeacher")), 1);
+    QCOMPARE(d.border(QStringLiteral("imgSolve")), Border::Single);
+    QCOMPARE(d.border(QStringLiteral("imgTeacher")), Border::Single);
     d.hoverFace();
-    QCOMPARE(d.border(QStringLiteral("imgSolve")), 0);
-    QCOMPARE(d.border(QStringLiteral("imgTeacher")), 0);
-    QCOMPARE(d.border(QStringLiteral("imgNew")), 0);
+    QCOMPARE(d.border(QStringLiteral("imgSolve")), Border::None);
+    QCOMPARE(d.border(QStringLiteral("imgTeacher")), Border::None);
+    QCOMPARE(d.border(QStringLiteral("imgNew")), Border::None);
 }
 
 void TestMainWindow::exitMarkGrowsUnderThePointer()
@@ -786,8 +751,8 @@ void TestMainWindow::heldF2SolvesOnceOnRelease()
     QCOMPARE(d.text(QStringLiteral("lblSolved_2")), QStringLiteral("0"));
     sendKey(d.window.get(), QEvent::KeyRelease, Qt::Key_F2, false);
     QCOMPARE(d.text(QStringLiteral("lblSolved_2")), QStringLiteral("1"));
-    QCOMPARE(d.shared.session.problems, 2);
-    QCOMPARE(d.window->session().run().log.size(), 1);
+    QCOMPARE(d.window->session().tallies().problems, 2);
+    QCOMPARE(d.shared.log.size(), 1);
 }
 
 void TestMainWindow::escapeClosesOnRelease()
@@ -881,25 +846,29 @@ void TestMainWindow::windowsAndTheClock()
     const bool runsDuring = running && window == QLatin1String("frmAbout");
     int ranDuring = -1;
     QWidget* owner = nullptr;
-    ModalCloser closer([&](QWidget* modal) {
-        ranDuring = d.clock()->isActive();
-        owner = modal->parentWidget();
-    });
+    test::ModalScript script;
+    if (!window.isEmpty()) {
+        script.then(window, [&](QDialog* modal) {
+            ranDuring = d.clock()->isActive();
+            owner = modal->parentWidget();
+            modal->close();
+        });
+    }
     d.tp.messages.onShow = [&](const test::ScriptedMessageBoxes::Shown&) {
         ranDuring = d.clock()->isActive();
     };
-    if (control == QLatin1String("F4"))
-        QTest::keyClick(d.window.get(), Qt::Key_F4);
-    else
-        d.click(control);
+    const QStringList problems = control == QLatin1String("F4")
+                                     ? d.throughKeys({Qt::Key_F4}, script)
+                                     : d.through(control, script);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
 
     if (window.isEmpty()) {
-        QVERIFY(closer.seen.isEmpty());
+        QVERIFY(script.seen.isEmpty());
         QCOMPARE(d.tp.messages.shown.size(), 1);
         QCOMPARE(d.tp.messages.shown.first().text,
                  QStringLiteral("Nothing to Report for now - solve some math expressions first."));
     } else {
-        QCOMPARE(closer.seen.value(0), window);
+        QCOMPARE(script.seen, QStringList{window});
         QCOMPARE(owner, d.window.get());
     }
     QCOMPARE(ranDuring, int(runsDuring));
@@ -924,9 +893,9 @@ void TestMainWindow::windowsAndTheClock()
 void TestMainWindow::reportWithoutAttemptsShowsMessage()
 {
     MainDriver d;
-    ModalCloser closer;
-    d.click(QStringLiteral("lblReport"));
-    QVERIFY(closer.seen.isEmpty());
+    test::ModalScript script;
+    QCOMPARE(d.through(QStringLiteral("lblReport"), script), QStringList());
+    QVERIFY(script.seen.isEmpty());
     QCOMPARE(d.tp.messages.shown.size(), 1);
     const auto& shown = d.tp.messages.shown.first();
     QCOMPARE(shown.text,
@@ -1098,11 +1067,16 @@ void TestMainWindow::screenReaderPressesButtons()
         ->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(d.text(QStringLiteral("lblSolved_2")), QStringLiteral("1"));
 
-    ModalCloser closer;
-    accessible(d.get(QStringLiteral("lblAbout")))
-        ->actionInterface()
-        ->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_COMPARE(closer.seen, QStringList{QStringLiteral("frmAbout")});
+    test::ModalScript script;
+    script.then(QStringLiteral("frmAbout"), [](QDialog* about) { about->close(); });
+    script.run([&] {
+        accessible(d.get(QStringLiteral("lblAbout")))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(QTest::qWaitFor([&] { return !script.seen.isEmpty(); }));
+    });
+    QCOMPARE(script.seen, QStringList{QStringLiteral("frmAbout")});
+    QVERIFY(script.problems.isEmpty());
 }
 
 QTEST_MAIN(TestMainWindow)

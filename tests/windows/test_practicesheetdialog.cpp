@@ -1,4 +1,5 @@
 #include "core/practicesheet.h"
+#include "core/runstate.h"
 #include "core/storedsettings.h"
 #include "support/control.h"
 #include "support/failingstore.h"
@@ -225,7 +226,6 @@ void TestPracticeSheetDialog::checkPictureActsLikeItsLabel()
     QCOMPARE(check1->icon().cacheKey(), unchecked);
 
     QTest::mouseClick(control<QAbstractButton>(w, prefix + u'1'), Qt::LeftButton);
-    QCOMPARE(w->printChoice(), 1);
     QVERIFY(label1->font().bold());
     QVERIFY(!label0->font().bold());
     QCOMPARE(check1->icon().cacheKey(), checked);
@@ -235,7 +235,8 @@ void TestPracticeSheetDialog::checkPictureActsLikeItsLabel()
              QStringLiteral(" Addition selected -") + kLineBreak + kWithAnswers);
 
     QTest::mouseClick(control<QAbstractButton>(w, prefix + u'0'), Qt::LeftButton);
-    QCOMPARE(w->printChoice(), 0);
+    QCOMPARE(control<QLabel>(w, QStringLiteral("lblInfo"))->text(),
+             QStringLiteral(" Addition selected -") + kLineBreak + kOnlyPractice);
     QVERIFY(label0->font().bold());
     QVERIFY(!label1->font().bold());
     QCOMPARE(check0->icon().cacheKey(), checked);
@@ -247,10 +248,10 @@ void TestPracticeSheetDialog::printButtonShowsABorderUnderThePointer()
     PracticeSheetDialog* w = open();
     auto* button = control<PictureButton>(w, QStringLiteral("imgPrint"));
     QTest::mouseMove(button, button->rect().center());
-    QTRY_COMPARE(button->borderStyle(), 1);
+    QTRY_COMPARE(button->border(), Border::Single);
     // A bare spot of the face, left of the print button.
     QTest::mouseMove(w, QPoint(button->x() / 2, button->y() + button->height() / 2));
-    QTRY_COMPARE(button->borderStyle(), 0);
+    QTRY_COMPARE(button->border(), Border::None);
 }
 
 void TestPracticeSheetDialog::firstJobPrintsSheet101()

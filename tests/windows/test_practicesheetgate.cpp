@@ -1,4 +1,5 @@
 #include "core/password.h"
+#include "core/runstate.h"
 #include "core/storedsettings.h"
 #include "support/control.h"
 #include "support/failingstore.h"

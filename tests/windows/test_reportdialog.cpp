@@ -34,16 +34,15 @@ const QString kQuestion = QStringLiteral("This will print a hard copy of the Pro
                                          "the printer. Do you wish to continue?");
 const QString kTitle = QStringLiteral("Print Report");
 
-// A run with `count` finished attempts, every third one wrong, logged as judging does.
-RunState run(int count)
+// A run with `count` finished attempts, every third one wrong, and the report's totals.
+RunState run(int count, const Tallies& totals)
 {
-    RunState m = test::session();
+    RunState m = test::reportRun(totals, QStringLiteral("12.5"));
     for (int i = 1; i <= count; ++i) {
         const bool right = i % 3 != 0;
-        test::attempt(m, i, Operation::Addition, 1, QString::number(right ? i + 1 : i),
-                      right ? Outcome::Correct : Outcome::Wrong);
+        m.log.append({i, Operation::Addition, 1, QString::number(right ? i + 1 : i),
+                      right ? Outcome::Correct : Outcome::Wrong});
     }
-    m.skillText = QStringLiteral("12.5");
     return m;
 }
 
@@ -56,7 +55,9 @@ QString attemptLine(int i)
 
 struct Fixture
 {
-    explicit Fixture(int attempts = 5) : shared(run(attempts))
+    // Five attempts by default: four right, one wrong, and the fifth problem on show.
+    explicit Fixture(int attempts = 5, const Tallies& totals = {5, 4, 1})
+        : shared(run(attempts, totals))
     {
         window = std::make_unique<ReportDialog>(shared, tp.platform(), nullptr);
     }
@@ -95,7 +96,7 @@ private Q_SLOTS:
 
 void TestReportDialog::showsTheComposedReport()
 {
-    Fixture f(3);
+    Fixture f(3, {3, 2, 1});
     f.tp.clock.setDate(QDate(2026, 12, 5));
     ReportDialog window(f.shared, f.tp.platform(), nullptr);
     const QString text =
@@ -314,7 +315,7 @@ void TestReportDialog::failingJobTellsWhyAndKeepsTheWindow()
 void TestReportDialog::thousandsOfAttemptsPrintWholeOnManyPages()
 {
     const int count = 3000;
-    Fixture f(count);
+    Fixture f(count, {2001, 2000, 1000});
     QtPrintService printers;
     QVERIFY(!printers.hasDefaultPrinter());
     ReportDialog window(f.shared, f.tp.platform(nullptr, &printers), nullptr);
@@ -357,19 +358,19 @@ void TestReportDialog::printButtonHighlightsUnderThePointer()
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
     PictureButton* print = f.print();
     auto* exit = control<TextButton>(f.window.get(), QStringLiteral("lblExit"));
-    QCOMPARE(print->borderStyle(), 0);
+    QCOMPARE(print->border(), Border::None);
 
     QTest::mouseMove(print, print->rect().center());
-    QCOMPARE(print->borderStyle(), 1);
+    QCOMPARE(print->border(), Border::Single);
     QTest::mouseMove(print, print->rect().center() + QPoint(1, 1));
-    QCOMPARE(print->borderStyle(), 1);
+    QCOMPARE(print->border(), Border::Single);
     QTest::mouseMove(exit, exit->rect().center());
     QCOMPARE(exit->font().pointSizeF(), 14.0);
     // The "X" keeps its size over the button; only the face resets both.
     QTest::mouseMove(print, print->rect().center());
     QCOMPARE(exit->font().pointSizeF(), 14.0);
     QTest::mouseMove(f.window.get(), QPoint(3, f.window->height() - 3));
-    QCOMPARE(print->borderStyle(), 0);
+    QCOMPARE(print->border(), Border::None);
     QCOMPARE(exit->font().pointSizeF(), 12.0);
 
     QTest::mouseClick(exit, Qt::LeftButton);
@@ -378,7 +379,7 @@ void TestReportDialog::printButtonHighlightsUnderThePointer()
 
 void TestReportDialog::loadingChangesNoSharedState()
 {
-    RunState m = run(7);
+    RunState m = run(7, {6, 5, 2});
     const RunState before = m;
     test::TestPlatform tp;
     {

@@ -101,7 +101,7 @@ struct Drill : test::MainDriver
 QString spokenProblem(const DrillSession& s, const char* sign)
 {
     return QStringLiteral("Problem %1: %2 %3 %4 equals.")
-        .arg(s.run().session.problems)
+        .arg(s.problemNumber())
         .arg(s.left())
         .arg(QLatin1String(sign))
         .arg(s.right());
@@ -464,8 +464,9 @@ void TestSpoken::reportMenuIsTold()
 {
     QFETCH(QKeyCombination, key);
     test::TestPlatform tp;
-    RunState shared = test::session();
-    test::attempt(shared, 1, Operation::Addition, 1, QStringLiteral("2"), Outcome::Correct);
+    RunState shared =
+        test::reportRun({2, 1, 0}, QStringLiteral("0"),
+                        {{1, Operation::Addition, 1, QStringLiteral("2"), Outcome::Correct}});
     ReportDialog window(shared, tp.platform(), nullptr);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -530,8 +531,9 @@ void TestSpoken::mouseWordsAreSpokenAsKeys()
     QFETCH(QString, shown);
     QFETCH(QString, spoken);
     test::TestPlatform tp;
-    RunState shared = test::session();
-    test::attempt(shared, 1, Operation::Addition, 1, QStringLiteral("2"), Outcome::Correct);
+    RunState shared =
+        test::reportRun({2, 1, 0}, QStringLiteral("0"),
+                        {{1, Operation::Addition, 1, QStringLiteral("2"), Outcome::Correct}});
     std::unique_ptr<QWidget> w;
     if (window == QLatin1String("setup"))
         w = std::make_unique<RangeSetupDialog>(shared, tp.platform(), nullptr);
@@ -559,8 +561,9 @@ void TestSpoken::descriptionsDoNotRepeatNames()
 {
     QFETCH(QString, window);
     test::TestPlatform tp;
-    RunState shared = test::session();
-    test::attempt(shared, 1, Operation::Addition, 1, QStringLiteral("2"), Outcome::Correct);
+    RunState shared =
+        test::reportRun({2, 1, 0}, QStringLiteral("0"),
+                        {{1, Operation::Addition, 1, QStringLiteral("2"), Outcome::Correct}});
     std::unique_ptr<Drill> drill;
     std::unique_ptr<QWidget> own;
     QWidget* w = nullptr;
