@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Valgrind memcheck of the tests CTest labels "memcheck" (the event storm, a few thousand
-# events of everything a pupil and a teacher do, every window included; the main window's
-# tests; the hostile-settings table), on a plain Debug build in build-memcheck/ (valgrind and
+# events of everything a pupil and a teacher do, every window included, and the main
+# window's tests), on a plain Debug build in build-memcheck/ (valgrind and
 # the sanitizers do not mix). The tests are chosen as ctest chooses them, by label or name,
 # and each runs as CTest runs it (its command, environment and working folder, read from
 # `ctest --show-only=json-v1`), under valgrind and without CTest's time limits. Fails on any
