@@ -23,7 +23,7 @@ test_pkgs=(
     cups                   # cupsd and lpadmin/lpstat: the print tests' own scheduler
     poppler-utils          # pdftotext, pdftoppm, pdffonts: printed pages read back
     procps                 # ps: printing-state.sh
-    xvfb                   # test_spoken's private X display
+    xvfb                   # private X displays: atspi-session.sh, xvfb-session.sh
     xauth
     at-spi2-core           # test_spoken: the accessibility bus
     dbus-daemon            # dbus-run-session
@@ -33,6 +33,9 @@ test_pkgs=(
     file
     man-db                 # man, lexgrog: the manual page's check
     groff-base
+    weston                 # the windows on a private headless Wayland compositor
+    qt6-wayland
+    xdotool                # real pointer drags on a private X display
 )
 bench_pkgs=(
     xdotool
