@@ -5,19 +5,58 @@
 # sudo for an ordinary user.
 set -euo pipefail
 
-# qt6-l10n-tools: lupdate and lrelease; qt6-translations-l10n: Qt's own texts (buttons of
-# message boxes) in the user's language.
-build_pkgs=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-            qt6-l10n-tools qt6-translations-l10n fonts-liberation)
-# weston and qt6-wayland: the windows on a private headless Wayland compositor; xdotool:
-# real pointer drags on a private X display.
-test_pkgs=(cups poppler-utils xvfb xauth at-spi2-core dbus-daemon desktop-file-utils appstream
-           dpkg-dev file man-db groff-base weston qt6-wayland xdotool)
-# bench/run.sh: xdotool, Xvfb, GNU time, xwd (x11-apps), xev (x11-utils), column.
-bench_pkgs=(xdotool xvfb time x11-apps x11-utils bsdextrautils)
-memcheck_pkgs=(valgrind)
-# scripts/orca-check.sh: the screen reader, its speech server (dummy output) and real keys.
-screenreader_pkgs=(orca speech-dispatcher xdotool xvfb at-spi2-core dbus-daemon)
+# One package a line, with what needs it; every group but build adds to build's.
+build_pkgs=(
+    cmake
+    g++
+    make
+    qt6-base-dev
+    qt6-base-dev-tools
+    qt6-svg-dev
+    libgl-dev
+    qt6-tools-dev          # CMake's Qt6LinguistTools: lupdate and lrelease targets
+    qt6-l10n-tools         # lupdate and lrelease
+    qt6-translations-l10n  # Qt's own texts (buttons of message boxes) in the user's language
+    fonts-liberation
+)
+test_pkgs=(
+    cups                   # cupsd and lpadmin/lpstat: the print tests' own scheduler
+    poppler-utils          # pdftotext, pdftoppm, pdffonts: printed pages read back
+    procps                 # ps: printing-state.sh
+    xvfb                   # private X displays: atspi-session.sh, xvfb-session.sh
+    xauth
+    at-spi2-core           # test_spoken: the accessibility bus
+    dbus-daemon            # dbus-run-session
+    desktop-file-utils     # desktop-file-validate
+    appstream              # appstreamcli
+    dpkg-dev               # cpack -G DEB: dpkg-shlibdeps
+    file
+    man-db                 # man, lexgrog: the manual page's check
+    groff-base
+    weston                 # the windows on a private headless Wayland compositor
+    qt6-wayland
+    xdotool                # real pointer drags on a private X display
+)
+bench_pkgs=(
+    xdotool
+    xvfb
+    time                   # /usr/bin/time: peak memory
+    x11-apps               # xwd
+    x11-utils              # xev
+    bsdextrautils          # column
+)
+memcheck_pkgs=(
+    valgrind
+    python3                # reads ctest's list of the tests chosen
+)
+screenreader_pkgs=(         # scripts/orca-check.sh
+    orca
+    speech-dispatcher      # its dummy output logs what Orca speaks
+    xdotool
+    xvfb
+    at-spi2-core
+    dbus-daemon
+)
 
 want=("${build_pkgs[@]}")
 case ${1:-build} in

@@ -5,19 +5,21 @@
 #                                     through the build's target update_translations), then
 #                                     reports, language by language
 #   scripts/translations.sh --check   reports only, on copies of the .ts files brought up to
-#                                     date in a temporary folder; the sources stay as they are
+#                                     date in a temporary folder with the same lupdate command
+#                                     (the build writes it to translations/lupdate-command.txt);
+#                                     the sources stay as they are
 #
 # The report counts, for each .ts file, the texts of the code and those not translated or
 # not marked finished, and names the launcher (.desktop) and AppStream lines the language
 # still lacks. Exits 1 when anything is left, so that CTest (translations_complete) fails.
-# Environment: BUILD_DIR (default build), LUPDATE (default: Qt's lupdate).
+# lupdate's sources and options are listed in translations/CMakeLists.txt alone.
+# Environment: BUILD_DIR, the configured build tree (default build; configured when missing).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 mode=update
 [[ ${1:-} == --check ]] && mode=check
 build=${BUILD_DIR:-build}
-lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
 desktop=assets/org.quizzle.Quizzle.desktop
 metainfo=assets/org.quizzle.Quizzle.metainfo.xml
 
@@ -28,19 +30,20 @@ shopt -s nullglob
 ts_files=(translations/quizzle_*.ts)
 [[ ${#ts_files[@]} -gt 0 ]] || { echo "translations: no translations/quizzle_*.ts" >&2; exit 1; }
 
+[[ -f $build/CMakeCache.txt ]] || cmake -S . -B "$build" >/dev/null
 if [[ $mode == update ]]; then
-    [[ -f $build/CMakeCache.txt ]] || cmake -S . -B "$build" >/dev/null
     cmake --build "$build" --target update_translations | grep -E '^(Updating|    )' || true
     checked=("${ts_files[@]}")
 else
-    # The same sources and options as the target update_translations.
+    command_file=$build/translations/lupdate-command.txt
+    [[ -s $command_file ]] || { echo "translations: no $command_file; configure $build" >&2; exit 1; }
+    mapfile -t lupdate_command <"$command_file"
     checked=()
     for ts in "${ts_files[@]}"; do
         cp "$ts" "$work/"
         checked+=("$work/${ts##*/}")
     done
-    "$lupdate" -silent -locations none -no-obsolete -I . core platform windows app \
-        -ts "${checked[@]}"
+    "${lupdate_command[@]}" -silent -ts "${checked[@]}"
 fi
 
 left=0

@@ -229,7 +229,11 @@ void EventStorm::mainStep()
         {48, [this] { typeKey(); }},
         {8, [this] { otherKey(); }},
         {10,
-         [this] { // a pupil who knows the answer
+         [this] { // a pupil who knows the answer, once there is a problem to answer
+             if (!window()->session().operation()) {
+                 typeKey();
+                 return;
+             }
              const QString keys = QString::number(m_main->answer()) + u'\r';
              note(QStringLiteral("types the right answer ") + keys.chopped(1));
              m_main->type(keys);

@@ -94,7 +94,8 @@ void MainDriver::hoverFace()
 int MainDriver::answer() const
 {
     const DrillSession& session = window->session();
-    return correctAnswer(*session.operation(), session.left(), session.right());
+    // Throws when no problem is on show rather than reading an empty operation.
+    return correctAnswer(session.operation().value(), session.left(), session.right());
 }
 
 void MainDriver::answerRight()

@@ -68,7 +68,7 @@ public:
     void hover(const QString& name);
     void hoverFace();
 
-    // The answer to the problem on show.
+    // The answer to the problem on show; there must be one.
     int answer() const;
     void answerRight();
     void answerWrong();
