@@ -6,9 +6,10 @@
 set -euo pipefail
 
 # qt6-l10n-tools: lupdate and lrelease; qt6-translations-l10n: Qt's own texts (buttons of
-# message boxes) in the user's language.
+# message boxes) in the user's language; libqt6sql6-sqlite: the SQLite driver of Qt SQL
+# (the record of attempts), which libqt6sql6 only recommends.
 build_pkgs=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-            qt6-l10n-tools qt6-translations-l10n fonts-liberation)
+            qt6-l10n-tools qt6-translations-l10n fonts-liberation libqt6sql6-sqlite)
 test_pkgs=(cups poppler-utils xvfb xauth at-spi2-core dbus-daemon desktop-file-utils appstream
            dpkg-dev file man-db groff-base)
 # bench/run.sh: xdotool, Xvfb, GNU time, xwd (x11-apps), xev (x11-utils), column.
