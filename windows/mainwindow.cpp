@@ -11,16 +11,20 @@
 #include "windows/aboutdialog.h"
 #include "windows/banner.h"
 #include "windows/pictures.h"
+#include "windows/practicerecorder.h"
 #include "windows/practicesheetgate.h"
+#include "windows/progressdialog.h"
 #include "windows/rangesetupdialog.h"
 #include "windows/reportdialog.h"
 #include "windows/twips.h"
 #include "windows/widgets.h"
 
 #include <QAccessibleWidget>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QTimer>
 
@@ -238,6 +242,8 @@ constexpr Qt::Key kAboutKey = Qt::Key_F4;
 constexpr Qt::Key kSetupKey = Qt::Key_F5;
 constexpr Qt::Key kReportKey = Qt::Key_F6;
 constexpr Qt::Key kSheetsKey = Qt::Key_F7;
+// The fact progress has no button; its key follows theirs.
+constexpr Qt::Key kProgressKey = Qt::Key_F8;
 constexpr Qt::Key kExitKey = Qt::Key_Escape;
 constexpr QKeyCombination kNewKey(Qt::ControlModifier, Qt::Key_N);
 
@@ -367,6 +373,7 @@ MainWindow::MainWindow(RunState& run, const Platform& platform)
     setFont(designFont(kDefaultPoints));
     QAccessible::installFactory(accessibleMainWindow);
     buildFace();
+    m_recorder = new PracticeRecorder(m_platform, this);
     startUp();
 }
 
@@ -658,6 +665,7 @@ void MainWindow::showProblem()
 
     updateSpokenLines();
     takeKeyboard();
+    m_recorder->problemShown();
 }
 
 void MainWindow::showAnswer()
@@ -704,9 +712,13 @@ void MainWindow::eraseDigit()
 
 void MainWindow::judgeAnswer()
 {
+    const auto op = m_session.operation();
+    const int left = m_session.left();
+    const int right = m_session.right();
     const auto verdict = m_session.judge();
     if (!verdict)
         return;
+    m_recorder->judged(*op, left, right, verdict->answer, verdict->right);
     if (verdict->right) {
         setVerdictColour(kRightColour);
         if (verdict->praise.isEmpty())
@@ -735,6 +747,7 @@ void MainWindow::solveForPupil()
     const auto solved = m_session.solve();
     if (!solved)
         return;
+    m_recorder->solved(solved->operation, solved->left, solved->right);
     m_verdictLabel->setText(
         attemptProblemText(solved->left, solved->operation, solved->right, solved->answer));
     m_infoLabel->setText(tr("Next one! Type the Answer and press the Enter key to continue"));
@@ -847,6 +860,27 @@ void MainWindow::openReport()
 void MainWindow::openPracticeSheets()
 {
     withClockStopped([this] { runPracticeSheetGate(m_run, m_platform, this); });
+}
+
+void MainWindow::openProgress()
+{
+    withClockStopped([this] {
+        ProgressDialog window(m_run, m_platform, *m_recorder, this);
+        window.exec();
+    });
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("mnuFace"));
+    QAction* progress = menu.addAction(tr("Fact &Progress"));
+    progress->setObjectName(QStringLiteral("mnuProgress"));
+    progress->setShortcut(kProgressKey);
+    progress->setToolTip(withKey(tr(" Fact Progress "), kProgressKey));
+    menu.setToolTipsVisible(true);
+    if (menu.exec(event->globalPos()) == progress)
+        openProgress();
 }
 
 void MainWindow::openAbout()
@@ -975,6 +1009,9 @@ void MainWindow::releaseKey(QKeyCombination pressed)
         return;
     case kSheetsKey:
         openPracticeSheets();
+        return;
+    case kProgressKey:
+        openProgress();
         return;
     case kExitKey:
         close();

@@ -17,8 +17,13 @@
 // problem; then the score, the skill and the bar follow. The command keys act on their
 // release: + - * / choose an operation while the choice is on show, F2 solves, Ctrl+N
 // begins a new session, F4 opens About, F5 Setup, F6 the report, F7 the practice sheets,
-// and Esc closes the window. The buttons carry the same keys as shortcuts, which only name
-// them to assistive technology: every key stays the window's own.
+// F8 the fact progress (also from the face's right-click menu), and Esc closes the window. The
+// buttons carry the same keys as shortcuts, which only name them to assistive technology: every key
+// stays the window's own.
+//
+// The lasting record: each new problem, verdict and solve is also handed to a
+// PracticeRecorder, which times the showing and keeps the attempt in the record store
+// (platform/recordstore.h), opened only after this window's first frame.
 //
 // What a screen reader says: the keyboard focus stays on the window, and each change of
 // the problem, the verdict and the figures is told at once, as whole sentences, through
@@ -49,6 +54,7 @@ class PictureButton;
 class TextButton;
 class SpokenLine;
 class Announcer;
+class PracticeRecorder;
 
 // The drill's 25 pictures, numbered from 1: green operand digits 1-9 and 0, red answer
 // digits 1-9 and 0, the four operation signs, the equals sign.
@@ -77,6 +83,7 @@ public:
 
     const DrillSession& session() const { return m_session; }
     const ImageList& imageList() const { return m_images; }
+    PracticeRecorder& recorder() const { return *m_recorder; }
     // Where the next typed digit goes, and where the answer starts, in twips.
     int nextAnswerX() const { return m_answerX + m_session.digitsTyped() * kCellWidth; }
     int answerX() const { return m_answerX; }
@@ -96,6 +103,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void buildFace();
@@ -125,6 +133,7 @@ private:
     void openReport();
     void openPracticeSheets();
     void openAbout();
+    void openProgress();
     template <class Door> void withClockStopped(Door door);
 
     void clearHighlights();
@@ -188,6 +197,7 @@ private:
     SpokenLine* m_problemLine = nullptr;
     SpokenLine* m_answerLine = nullptr;
     Announcer* m_notice = nullptr;
+    PracticeRecorder* m_recorder = nullptr;
 };
 
 } // namespace quizzle

@@ -9,17 +9,22 @@
 
 namespace quizzle {
 
-void runPracticeSheetGate(RunState& shared, const Platform& platform, QWidget* owner)
+bool passTeacherGate(RunState& shared, const Platform& platform, QWidget* owner)
 {
     // A value that is not a number asks for the password: the safe reading.
-    if (readInt16Setting(platform.settings, kNoPass) == 0) {
-        if (!passwordAcceptedThisRun(shared, platform.settings)) {
-            PasswordDialog password(shared, platform, owner);
-            password.exec();
-        }
-        if (!passwordAcceptedThisRun(shared, platform.settings))
-            return;
+    if (readInt16Setting(platform.settings, kNoPass) != 0)
+        return true;
+    if (!passwordAcceptedThisRun(shared, platform.settings)) {
+        PasswordDialog password(shared, platform, owner);
+        password.exec();
     }
+    return passwordAcceptedThisRun(shared, platform.settings);
+}
+
+void runPracticeSheetGate(RunState& shared, const Platform& platform, QWidget* owner)
+{
+    if (!passTeacherGate(shared, platform, owner))
+        return;
     PracticeSheetDialog teacher(shared, platform, owner);
     teacher.exec();
 }
