@@ -12,11 +12,6 @@ namespace quizzle {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("FactRecord", text);
-}
-
 constexpr int kHighestOperand = 999;
 constexpr int kLowestDivisor = 2;
 constexpr int kHighestFirstDivisor = 11;
@@ -81,7 +76,10 @@ int rightOf(const Fact& fact)
 QString spokenFact(const Fact& fact)
 {
     //: A problem as a screen reader says it: "7 times 8"
-    return tr("%1 %2 %3").arg(leftOf(fact)).arg(spokenSign(fact.operation)).arg(rightOf(fact));
+    return QCoreApplication::translate("FactRecord", "%1 %2 %3")
+        .arg(leftOf(fact))
+        .arg(spokenSign(fact.operation))
+        .arg(rightOf(fact));
 }
 
 std::optional<Threshold> Threshold::fromMs(int ms)
@@ -103,9 +101,9 @@ QList<Threshold> Threshold::choices()
 QString Threshold::text() const
 {
     if (isUntimed())
-        return tr("untimed");
+        return QCoreApplication::translate("FactRecord", "untimed");
     //: A time in seconds: "2.5 s"
-    return tr("%1 s").arg(QLocale().toString(m_ms / 1000.0));
+    return QCoreApplication::translate("FactRecord", "%1 s").arg(QLocale().toString(m_ms / 1000.0));
 }
 
 ShowingOutcome showingOutcome(AttemptVerdict first, std::optional<int> responseMs,
@@ -140,15 +138,15 @@ QString stateName(FactState state)
 {
     switch (state) {
     case FactState::NotSeen:
-        return tr("not seen");
+        return QCoreApplication::translate("FactRecord", "not seen");
     case FactState::Missed:
-        return tr("missed");
+        return QCoreApplication::translate("FactRecord", "missed");
     case FactState::Fluent:
-        return tr("fluent");
+        return QCoreApplication::translate("FactRecord", "fluent");
     case FactState::Slow:
-        return tr("slow");
+        return QCoreApplication::translate("FactRecord", "slow");
     case FactState::Learning:
-        return tr("learning");
+        return QCoreApplication::translate("FactRecord", "learning");
     }
     return {};
 }
@@ -345,8 +343,14 @@ QString csvRow(const QStringList& fields)
 
 QStringList csvHeader()
 {
-    return {tr("Operation"), tr("First number"), tr("Second number"), tr("Attempts"),
-            tr("Right"),     tr("Median ms"),    tr("Last day"),      tr("State")};
+    return {QCoreApplication::translate("FactRecord", "Operation"),
+            QCoreApplication::translate("FactRecord", "First number"),
+            QCoreApplication::translate("FactRecord", "Second number"),
+            QCoreApplication::translate("FactRecord", "Attempts"),
+            QCoreApplication::translate("FactRecord", "Right"),
+            QCoreApplication::translate("FactRecord", "Median ms"),
+            QCoreApplication::translate("FactRecord", "Last day"),
+            QCoreApplication::translate("FactRecord", "State")};
 }
 
 QStringList csvFields(const FactSummary& s)
@@ -421,25 +425,32 @@ QString spokenSummary(const FactSummary& s)
 {
     if (s.state == FactState::NotSeen)
         //: A fact the pupil has not met: "7 times 8: not seen"
-        return tr("%1: %2").arg(spokenFact(s.fact), stateName(s.state));
+        return QCoreApplication::translate("FactRecord", "%1: %2")
+            .arg(spokenFact(s.fact), stateName(s.state));
     const QString right =
         //: "3 of 4 right": right answers of all attempts at a fact
-        tr("%1 of %2 right").arg(s.right).arg(s.attempts);
+        QCoreApplication::translate("FactRecord", "%1 of %2 right").arg(s.right).arg(s.attempts);
     if (!s.medianMs)
-        return tr("%1: %2, %3").arg(spokenFact(s.fact), stateName(s.state), right);
+        return QCoreApplication::translate("FactRecord", "%1: %2, %3")
+            .arg(spokenFact(s.fact), stateName(s.state), right);
     //: The usual time of a fact's first answers: "2.1 seconds"
-    const QString time = tr("%1 seconds").arg(QLocale().toString(*s.medianMs / 1000.0, 'f', 1));
+    const QString time = QCoreApplication::translate("FactRecord", "%1 seconds")
+                             .arg(QLocale().toString(*s.medianMs / 1000.0, 'f', 1));
     //: "7 times 8: fluent, 3 of 3 right, 2.1 seconds"
-    return tr("%1: %2, %3, %4").arg(spokenFact(s.fact), stateName(s.state), right, time);
+    return QCoreApplication::translate("FactRecord", "%1: %2, %3, %4")
+        .arg(spokenFact(s.fact), stateName(s.state), right, time);
 }
 
 QString summaryText(const FactRecord& record, const FactSpace& space, QDate today)
 {
     const Operation op = space.operation();
     //: %1 facts of %2 in the range are fluent
-    return tr("%1 of %2 facts fluent.").arg(record.fluentIn(space)).arg(space.factCount()) + u' ' +
+    return QCoreApplication::translate("FactRecord", "%1 of %2 facts fluent.")
+               .arg(record.fluentIn(space))
+               .arg(space.factCount()) +
+           u' ' +
            //: %1 attempts today, %2 attempts in the 7 days ending today
-           tr("Attempts today: %1, in the last 7 days: %2.")
+           QCoreApplication::translate("FactRecord", "Attempts today: %1, in the last 7 days: %2.")
                .arg(record.attemptsOn(op, today))
                .arg(record.attemptsInWeek(op, today));
 }
@@ -447,10 +458,13 @@ QString summaryText(const FactRecord& record, const FactSpace& space, QDate toda
 QString progressText(const FactRecord& record, const NumberRanges& ranges, QDate today)
 {
     const QString crlf = QStringLiteral("\r\n");
-    QString text = tr("Quizzle progress, %1").arg(QLocale().toString(today, QLocale::ShortFormat)) +
+    QString text = QCoreApplication::translate("FactRecord", "Quizzle progress, %1")
+                       .arg(QLocale().toString(today, QLocale::ShortFormat)) +
                    crlf + crlf;
     //: The key to the marks of the printed grid
-    text += tr("Key: + fluent, ~ slow, . learning, x missed, blank not seen") + crlf;
+    text += QCoreApplication::translate(
+                "FactRecord", "Key: + fluent, ~ slow, . learning, x missed, blank not seen") +
+            crlf;
     constexpr int kMaxListed = 40;
     for (const Operation op : kOperations) {
         const FactSpace space(op, ranges[op]);
