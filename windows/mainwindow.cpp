@@ -872,15 +872,20 @@ void MainWindow::openProgress()
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event)
 {
-    QMenu menu(this);
-    menu.setObjectName(QStringLiteral("mnuFace"));
-    QAction* progress = menu.addAction(tr("Fact &Progress"));
-    progress->setObjectName(QStringLiteral("mnuProgress"));
-    progress->setShortcut(kProgressKey);
-    progress->setToolTip(withKey(tr(" Fact Progress "), kProgressKey));
-    menu.setToolTipsVisible(true);
-    if (menu.exec(event->globalPos()) == progress)
-        openProgress();
+    // Shown without a loop of its own, so that nothing waits on it: a click elsewhere
+    // closes it, and its command runs once it is gone.
+    if (!m_faceMenu) {
+        m_faceMenu = new QMenu(this);
+        m_faceMenu->setObjectName(QStringLiteral("mnuFace"));
+        m_faceMenu->setToolTipsVisible(true);
+        QAction* progress = m_faceMenu->addAction(tr("Fact &Progress"));
+        progress->setObjectName(QStringLiteral("mnuProgress"));
+        progress->setShortcut(kProgressKey);
+        progress->setToolTip(withKey(tr(" Fact Progress "), kProgressKey));
+        connect(progress, &QAction::triggered, this,
+                [this] { QTimer::singleShot(0, this, &MainWindow::openProgress); });
+    }
+    m_faceMenu->popup(event->globalPos());
 }
 
 void MainWindow::openAbout()

@@ -44,6 +44,7 @@
 class QLabel;
 class QTimer;
 class QKeyEvent;
+class QMenu;
 
 namespace quizzle {
 
@@ -198,6 +199,7 @@ private:
     SpokenLine* m_answerLine = nullptr;
     Announcer* m_notice = nullptr;
     PracticeRecorder* m_recorder = nullptr;
+    QMenu* m_faceMenu = nullptr;
 };
 
 } // namespace quizzle

@@ -259,29 +259,26 @@ void TestProgressDialog::facesMenuOpensIt()
     TestPlatform tp;
     Drill drill(tp);
     MainDriver& d = *drill.driver;
+    QContextMenuEvent event(QContextMenuEvent::Mouse, MainDriver::facePoint(),
+                            d.window->mapToGlobal(MainDriver::facePoint()));
+    QApplication::sendEvent(d.window.get(), &event);
+    auto* menu = d.get<QMenu>(QStringLiteral("mnuFace"));
+    QVERIFY(menu->isVisible());
+    auto* progress = menu->findChild<QAction*>(QStringLiteral("mnuProgress"));
+    QVERIFY(progress);
+    QVERIFY(progress->toolTip().contains(u"F8"_qs));
+    QCOMPARE(progress->shortcut(), QKeySequence(Qt::Key_F8));
     ModalScript script;
     script.then(QStringLiteral("frmProgress"), [](QDialog* w) { w->accept(); });
-    bool menuSeen = false;
-    QTimer::singleShot(50, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        menuSeen = true;
-        QAction* progress = menu->findChild<QAction*>(QStringLiteral("mnuProgress"));
-        QVERIFY(progress);
-        QVERIFY(progress->toolTip().contains(u"F8"_qs));
-        QVERIFY(progress->shortcut() == QKeySequence(Qt::Key_F8));
+    script.run([&] {
         menu->setActiveAction(progress);
         QTest::keyClick(menu, Qt::Key_Return);
+        QVERIFY(QTest::qWaitFor(
+            [&] { return script.finished() && !QApplication::activeModalWidget(); }));
     });
-    script.run([&] {
-        QContextMenuEvent event(QContextMenuEvent::Mouse, MainDriver::facePoint(),
-                                d.window->mapToGlobal(MainDriver::facePoint()));
-        QApplication::sendEvent(d.window.get(), &event);
-    });
-    QVERIFY(menuSeen);
     QCOMPARE(script.seen, QStringList{u"frmProgress"_qs});
     QVERIFY(script.problems.isEmpty());
+    QVERIFY(!menu->isVisible());
 }
 
 void TestProgressDialog::wideRangeListsWeakestFirst()
