@@ -286,28 +286,33 @@ FactRecord RecordStore::read() const
         return record;
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT at_utc_ms, local_day, operation, left_number, right_number, "
-                             "answer, verdict, response_ms, opens_showing FROM attempt "
+    // Only what the facts and days are made of: the time and the answer typed stay in the
+    // file for the CSV of attempts and for later.
+    q.prepare(QStringLiteral("SELECT local_day, operation, left_number, right_number, verdict, "
+                             "response_ms, opens_showing FROM attempt "
                              "WHERE pupil_id = ? ORDER BY id"));
     q.addBindValue(m_pupil);
     if (!q.exec())
         return record;
     RecordedAttempt a;
+    qint64 julianDay = 0;
     while (q.next()) {
-        const std::optional<Operation> op = operationAt(q.value(2).toInt());
-        const int verdict = q.value(6).toInt();
+        const std::optional<Operation> op = operationAt(q.value(1).toInt());
+        const int verdict = q.value(4).toInt();
         if (!op || verdict < 0 || verdict > int(AttemptVerdict::Solved))
             continue;
-        a.utcMs = q.value(0).toLongLong();
-        a.day = QDate::fromJulianDay(q.value(1).toLongLong());
+        const qint64 day = q.value(0).toLongLong();
+        if (day != julianDay) {
+            julianDay = day;
+            a.day = QDate::fromJulianDay(day);
+        }
         a.operation = *op;
-        a.left = q.value(3).toInt();
-        a.right = q.value(4).toInt();
-        a.answer = q.value(5).toString();
+        a.left = q.value(2).toInt();
+        a.right = q.value(3).toInt();
         a.verdict = AttemptVerdict(verdict);
-        const QVariant ms = q.value(7);
+        const QVariant ms = q.value(5);
         a.responseMs = ms.isNull() ? std::nullopt : std::optional<int>(ms.toInt());
-        a.opensShowing = q.value(8).toInt() != 0;
+        a.opensShowing = q.value(6).toInt() != 0;
         record.add(a);
     }
     return record;
