@@ -10,8 +10,10 @@ set -euo pipefail
 # (the record of attempts), which libqt6sql6 only recommends.
 build_pkgs=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
             qt6-l10n-tools qt6-translations-l10n fonts-liberation libqt6sql6-sqlite)
+# weston and qt6-wayland: the windows on a private headless Wayland compositor; xdotool:
+# real pointer drags on a private X display.
 test_pkgs=(cups poppler-utils xvfb xauth at-spi2-core dbus-daemon desktop-file-utils appstream
-           dpkg-dev file man-db groff-base)
+           dpkg-dev file man-db groff-base weston qt6-wayland xdotool)
 # bench/run.sh: xdotool, Xvfb, GNU time, xwd (x11-apps), xev (x11-utils), column.
 bench_pkgs=(xdotool xvfb time x11-apps x11-utils bsdextrautils)
 memcheck_pkgs=(valgrind)
