@@ -101,13 +101,13 @@ void ProgressDialog::build()
         pageLayout->addWidget(page.summary);
         auto* row = new QHBoxLayout;
         page.facts = makeTable(pageWidget, indexed("tblFacts", i), tr("Facts"));
-        row->addWidget(page.facts, 3);
+        row->addWidget(page.facts, 1);
         auto* side = new QVBoxLayout;
         page.days = makeTable(pageWidget, indexed("tblDays", i), tr("Progress over days"));
         side->addWidget(page.days, 1);
         page.chartSlot = new QVBoxLayout;
         side->addLayout(page.chartSlot, 1);
-        row->addLayout(side, 2);
+        row->addLayout(side, 1);
         pageLayout->addLayout(row, 1);
         m_tabs->addTab(pageWidget, operationName(op));
     }
@@ -273,7 +273,9 @@ void ProgressDialog::fillDays(Page& page, Operation op)
         table->setItem(r, 1, item(QString::number(d.fluentFacts)));
         table->setItem(r, 2, item(QString::number(d.attempts)));
     }
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Each heading whole: "Facts fluent" is long in some languages.
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
     if (!days.isEmpty())
         table->setCurrentCell(int(days.size()) - 1, 0);
 }
