@@ -6,6 +6,7 @@
 #include "platform/qsettingsstore.h"
 #include "platform/qtmessageboxes.h"
 #include "platform/qtprinter.h"
+#include "platform/recordstore.h"
 #include "platform/translation.h"
 #include "windows/mainwindow.h"
 #include "windows/pictures.h"
@@ -54,7 +55,9 @@ int main(int argc, char** argv)
     quizzle::SystemClock clock;
     quizzle::QtPrintService printers;
     quizzle::QtMessageBoxes messages;
-    const quizzle::Platform platform{settings, random, clock, printers, messages, version};
+    // Opened by the main window once it is on the screen.
+    quizzle::RecordStore record;
+    const quizzle::Platform platform{settings, random, clock, printers, messages, version, &record};
 
     quizzle::RunState shared;
     quizzle::MainWindow window(shared, platform);

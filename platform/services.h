@@ -9,6 +9,7 @@ class RandomSource;
 class Clock;
 class PrintService;
 class MessageBoxes;
+class RecordStore;
 
 // The platform services the windows call; the program wires the real ones, tests
 // wire their own. The services outlive every window that holds this.
@@ -20,6 +21,8 @@ struct Platform
     PrintService& printers;
     MessageBoxes& messages;
     Version version;
+    // The lasting record of attempts; none: nothing is recorded.
+    RecordStore* record = nullptr;
 };
 
 } // namespace quizzle

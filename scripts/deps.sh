@@ -18,6 +18,7 @@ build_pkgs=(
     qt6-l10n-tools         # lupdate and lrelease
     qt6-translations-l10n  # Qt's own texts (buttons of message boxes) in the user's language
     fonts-liberation
+    libqt6sql6-sqlite      # Qt SQL's SQLite driver (the record); libqt6sql6 only recommends it
 )
 test_pkgs=(
     cups                   # cupsd and lpadmin/lpstat: the print tests' own scheduler

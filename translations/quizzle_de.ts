@@ -20,6 +20,118 @@
     </message>
 </context>
 <context>
+    <name>FactRecord</name>
+    <message>
+        <source>%1 %2 %3</source>
+        <extracomment>A problem as a screen reader says it: &quot;7 times 8&quot;</extracomment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>untimed</source>
+        <translation>ohne Zeit</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>A time in seconds: &quot;2.5 s&quot;</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>not seen</source>
+        <translation>nicht geübt</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <translation>verfehlt</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>sicher</translation>
+    </message>
+    <message>
+        <source>slow</source>
+        <translation>langsam</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>im Aufbau</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Rechenart</translation>
+    </message>
+    <message>
+        <source>First number</source>
+        <translation>Erste Zahl</translation>
+    </message>
+    <message>
+        <source>Second number</source>
+        <translation>Zweite Zahl</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Versuche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Median ms</source>
+        <translation>Median ms</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Letzter Tag</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A fact the pupil has not met: &quot;7 times 8: not seen&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <extracomment>&quot;3 of 4 right&quot;: right answers of all attempts at a fact</extracomment>
+        <translation>%1 von %2 richtig</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <extracomment>The usual time of a fact&apos;s first answers: &quot;2.1 seconds&quot;</extracomment>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4</source>
+        <extracomment>&quot;7 times 8: fluent, 3 of 3 right, 2.1 seconds&quot;</extracomment>
+        <translation>%1: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent.</source>
+        <extracomment>%1 facts of %2 in the range are fluent</extracomment>
+        <translation>%1 von %2 Grundaufgaben sicher.</translation>
+    </message>
+    <message>
+        <source>Attempts today: %1, in the last 7 days: %2.</source>
+        <extracomment>%1 attempts today, %2 attempts in the 7 days ending today</extracomment>
+        <translation>Versuche heute: %1, in den letzten 7 Tagen: %2.</translation>
+    </message>
+    <message>
+        <source>Quizzle progress, %1</source>
+        <translation>Quizzle – Fortschritt, %1</translation>
+    </message>
+    <message>
+        <source>Key: + fluent, ~ slow, . learning, x missed, blank not seen</source>
+        <extracomment>The key to the marks of the printed grid</extracomment>
+        <translation>Zeichen: + sicher, ~ langsam, . im Aufbau, x verfehlt, leer nicht geübt</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxes</name>
     <message>
         <source>PDF files (*.pdf)</source>
@@ -596,6 +708,14 @@ Damit gibt es KEINEN Zahlenbereich, aus dem gewählt werden kann. Bitte korrigie
         <extracomment>F3 reads back the problem and the answer typed so far: %1 and %3 are the numbers, %2 the spoken sign, %4 the answer (&quot;7 times 8, your answer 54&quot;).</extracomment>
         <translation>%1 %2 %3, deine Antwort %4</translation>
     </message>
+    <message>
+        <source>Fact &amp;Progress</source>
+        <translation>&amp;Fortschritt der Grundaufgaben</translation>
+    </message>
+    <message>
+        <source> Fact Progress </source>
+        <translation> Fortschritt der Grundaufgaben </translation>
+    </message>
 </context>
 <context>
     <name>quizzle::NewPasswordDialog</name>
@@ -689,6 +809,24 @@ Damit gibt es KEINEN Zahlenbereich, aus dem gewählt werden kann. Bitte korrigie
     <message>
         <source>The choice whether to ask for the password could not be saved in the settings. The password will be asked for again in a later session.</source>
         <translation>Deine Wahl, ob nach dem Passwort gefragt werden soll, konnte nicht in den Einstellungen gespeichert werden. Das Passwort wird in einer späteren Sitzung wieder abgefragt.</translation>
+    </message>
+</context>
+<context>
+    <name>quizzle::PracticeRecorder</name>
+    <message>
+        <source>The record of past practice was damaged. It has been kept as %1, and a new record has been started.</source>
+        <extracomment>%1 is the path of the damaged file, now kept under a new name.</extracomment>
+        <translation>Der Verlauf der bisherigen Übung war beschädigt. Er wurde als %1 aufbewahrt, und ein neuer Verlauf wurde begonnen.</translation>
+    </message>
+    <message>
+        <source>The record of past practice at %1 was made by a newer Quizzle. It is kept as it is; practice is not recorded.</source>
+        <extracomment>%1 is the path of the record file.</extracomment>
+        <translation>Der Verlauf der bisherigen Übung unter %1 stammt von einem neueren Quizzle. Er bleibt unverändert; die Übung wird nicht aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>Practice cannot be recorded: %1 cannot be written. The drill goes on without a record.</source>
+        <extracomment>%1 is the path of the folder or file that cannot be written.</extracomment>
+        <translation>Die Übung kann nicht aufgezeichnet werden: %1 ist nicht beschreibbar. Es geht ohne Verlauf weiter.</translation>
     </message>
 </context>
 <context>
@@ -880,6 +1018,140 @@ Möchtest du das Lösungsblatt stattdessen als PDF-Datei speichern?</translation
     <message>
         <source>Prints the sheets chosen above</source>
         <translation>Druckt die oben gewählten Blätter</translation>
+    </message>
+</context>
+<context>
+    <name>quizzle::ProgressDialog</name>
+    <message>
+        <source>Fact Progress</source>
+        <translation>Fortschritt der Grundaufgaben</translation>
+    </message>
+    <message>
+        <source>Quizzle Fact Progress</source>
+        <translation>Quizzle – Fortschritt der Grundaufgaben</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Rechenarten</translation>
+    </message>
+    <message>
+        <source>Facts</source>
+        <translation>Grundaufgaben</translation>
+    </message>
+    <message>
+        <source>Progress over days</source>
+        <translation>Fortschritt nach Tagen</translation>
+    </message>
+    <message>
+        <source>&amp;Fast within:</source>
+        <translation>Sch&amp;nell innerhalb von:</translation>
+    </message>
+    <message>
+        <source>A right first answer within this time counts as fast</source>
+        <translation>Eine richtige erste Antwort innerhalb dieser Zeit zählt als schnell</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>&amp;Exportieren (CSV)…</translation>
+    </message>
+    <message>
+        <source>Forget the &amp;record...</source>
+        <translation>&amp;Verlauf löschen…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>The record is kept on this computer only, in %1</source>
+        <extracomment>%1 is the path of the record file</extracomment>
+        <translation>Der Verlauf bleibt nur auf diesem Computer, in %1</translation>
+    </message>
+    <message>
+        <source>Practice is not recorded.</source>
+        <translation>Die Übung wird nicht aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>Fact</source>
+        <translation>Grundaufgabe</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Facts fluent</source>
+        <translation>Grundaufgaben sicher</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Versuche</translation>
+    </message>
+    <message>
+        <source>Forget the record? Attempts it holds: %1. They are deleted from this computer, with any damaged copies kept aside.</source>
+        <extracomment>%1 is the number of attempts the record holds</extracomment>
+        <translation>Verlauf löschen? Versuche darin: %1. Sie werden von diesem Computer gelöscht, ebenso beiseitegelegte beschädigte Kopien.</translation>
+    </message>
+    <message>
+        <source>Forget the record</source>
+        <translation>Verlauf löschen</translation>
+    </message>
+    <message>
+        <source>quizzle-facts</source>
+        <translation>quizzle-grundaufgaben</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <extracomment>%1 is the path of the file</extracomment>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>The fact progress could not be printed.</source>
+        <translation>Der Fortschritt der Grundaufgaben konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>No default printer is set up on this computer. Do you want to save the fact progress as a PDF file instead?</source>
+        <translation>Auf diesem Computer ist kein Standarddrucker eingerichtet. Möchten Sie den Fortschritt der Grundaufgaben stattdessen als PDF-Datei speichern?</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>The fact progress could not be saved as a PDF file.</source>
+        <translation>Der Fortschritt der Grundaufgaben konnte nicht als PDF-Datei gespeichert werden.</translation>
     </message>
 </context>
 <context>

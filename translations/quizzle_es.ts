@@ -20,6 +20,118 @@
     </message>
 </context>
 <context>
+    <name>FactRecord</name>
+    <message>
+        <source>%1 %2 %3</source>
+        <extracomment>A problem as a screen reader says it: &quot;7 times 8&quot;</extracomment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>untimed</source>
+        <translation>sin tiempo</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>A time in seconds: &quot;2.5 s&quot;</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>not seen</source>
+        <translation>sin ver</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <translation>fallado</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>dominado</translation>
+    </message>
+    <message>
+        <source>slow</source>
+        <translation>lento</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>aprendiendo</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>First number</source>
+        <translation>Primer número</translation>
+    </message>
+    <message>
+        <source>Second number</source>
+        <translation>Segundo número</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Intentos</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Correctos</translation>
+    </message>
+    <message>
+        <source>Median ms</source>
+        <translation>Mediana ms</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Último día</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A fact the pupil has not met: &quot;7 times 8: not seen&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <extracomment>&quot;3 of 4 right&quot;: right answers of all attempts at a fact</extracomment>
+        <translation>%1 de %2 correctos</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <extracomment>The usual time of a fact&apos;s first answers: &quot;2.1 seconds&quot;</extracomment>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4</source>
+        <extracomment>&quot;7 times 8: fluent, 3 of 3 right, 2.1 seconds&quot;</extracomment>
+        <translation>%1: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent.</source>
+        <extracomment>%1 facts of %2 in the range are fluent</extracomment>
+        <translation>%1 de %2 hechos numéricos dominados.</translation>
+    </message>
+    <message>
+        <source>Attempts today: %1, in the last 7 days: %2.</source>
+        <extracomment>%1 attempts today, %2 attempts in the 7 days ending today</extracomment>
+        <translation>Intentos hoy: %1, en los últimos 7 días: %2.</translation>
+    </message>
+    <message>
+        <source>Quizzle progress, %1</source>
+        <translation>Progreso de Quizzle, %1</translation>
+    </message>
+    <message>
+        <source>Key: + fluent, ~ slow, . learning, x missed, blank not seen</source>
+        <extracomment>The key to the marks of the printed grid</extracomment>
+        <translation>Signos: + dominado, ~ lento, . aprendiendo, x fallado, vacío sin ver</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxes</name>
     <message>
         <source>PDF files (*.pdf)</source>
@@ -596,6 +708,14 @@ Así NO hay ningún rango de números entre los que elegir. Corrígelo y vuelve 
         <extracomment>F3 reads back the problem and the answer typed so far: %1 and %3 are the numbers, %2 the spoken sign, %4 the answer (&quot;7 times 8, your answer 54&quot;).</extracomment>
         <translation>%1 %2 %3, tu respuesta %4</translation>
     </message>
+    <message>
+        <source>Fact &amp;Progress</source>
+        <translation>&amp;Progreso de los hechos numéricos</translation>
+    </message>
+    <message>
+        <source> Fact Progress </source>
+        <translation> Progreso de los hechos numéricos </translation>
+    </message>
 </context>
 <context>
     <name>quizzle::NewPasswordDialog</name>
@@ -689,6 +809,24 @@ Así NO hay ningún rango de números entre los que elegir. Corrígelo y vuelve 
     <message>
         <source>The choice whether to ask for the password could not be saved in the settings. The password will be asked for again in a later session.</source>
         <translation>No se pudo guardar en la configuración si se debe pedir la contraseña. La contraseña se volverá a pedir en una próxima sesión.</translation>
+    </message>
+</context>
+<context>
+    <name>quizzle::PracticeRecorder</name>
+    <message>
+        <source>The record of past practice was damaged. It has been kept as %1, and a new record has been started.</source>
+        <extracomment>%1 is the path of the damaged file, now kept under a new name.</extracomment>
+        <translation>El historial de la práctica anterior estaba dañado. Se ha conservado como %1 y se ha empezado un historial nuevo.</translation>
+    </message>
+    <message>
+        <source>The record of past practice at %1 was made by a newer Quizzle. It is kept as it is; practice is not recorded.</source>
+        <extracomment>%1 is the path of the record file.</extracomment>
+        <translation>El historial de la práctica anterior en %1 lo creó un Quizzle más reciente. Se deja como está; la práctica no se guarda.</translation>
+    </message>
+    <message>
+        <source>Practice cannot be recorded: %1 cannot be written. The drill goes on without a record.</source>
+        <extracomment>%1 is the path of the folder or file that cannot be written.</extracomment>
+        <translation>La práctica no se puede guardar: no se puede escribir en %1. La práctica sigue sin historial.</translation>
     </message>
 </context>
 <context>
@@ -880,6 +1018,140 @@ Save the answer sheet as a PDF file instead?</source>
     <message>
         <source>Prints the sheets chosen above</source>
         <translation>Imprime las hojas elegidas arriba</translation>
+    </message>
+</context>
+<context>
+    <name>quizzle::ProgressDialog</name>
+    <message>
+        <source>Fact Progress</source>
+        <translation>Progreso de los hechos numéricos</translation>
+    </message>
+    <message>
+        <source>Quizzle Fact Progress</source>
+        <translation>Quizzle – progreso de los hechos numéricos</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Operaciones</translation>
+    </message>
+    <message>
+        <source>Facts</source>
+        <translation>Hechos numéricos</translation>
+    </message>
+    <message>
+        <source>Progress over days</source>
+        <translation>Progreso por días</translation>
+    </message>
+    <message>
+        <source>&amp;Fast within:</source>
+        <translation>&amp;Rápido en menos de:</translation>
+    </message>
+    <message>
+        <source>A right first answer within this time counts as fast</source>
+        <translation>Una primera respuesta correcta en este tiempo cuenta como rápida</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>&amp;Exportar CSV…</translation>
+    </message>
+    <message>
+        <source>Forget the &amp;record...</source>
+        <translation>&amp;Borrar el historial…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>The record is kept on this computer only, in %1</source>
+        <extracomment>%1 is the path of the record file</extracomment>
+        <translation>El historial se guarda solo en este ordenador, en %1</translation>
+    </message>
+    <message>
+        <source>Practice is not recorded.</source>
+        <translation>La práctica no se guarda.</translation>
+    </message>
+    <message>
+        <source>Fact</source>
+        <translation>Hecho numérico</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Correctos</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Facts fluent</source>
+        <translation>Hechos numéricos dominados</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Intentos</translation>
+    </message>
+    <message>
+        <source>Forget the record? Attempts it holds: %1. They are deleted from this computer, with any damaged copies kept aside.</source>
+        <extracomment>%1 is the number of attempts the record holds</extracomment>
+        <translation>¿Borrar el historial? Intentos que contiene: %1. Se borran de este ordenador, junto con las copias dañadas apartadas.</translation>
+    </message>
+    <message>
+        <source>Forget the record</source>
+        <translation>Borrar el historial</translation>
+    </message>
+    <message>
+        <source>quizzle-facts</source>
+        <translation>quizzle-hechos</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <extracomment>%1 is the path of the file</extracomment>
+        <translation>No se pudo escribir el archivo %1.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>The fact progress could not be printed.</source>
+        <translation>No se pudo imprimir el progreso de los hechos numéricos.</translation>
+    </message>
+    <message>
+        <source>No default printer is set up on this computer. Do you want to save the fact progress as a PDF file instead?</source>
+        <translation>No hay ninguna impresora predeterminada en este ordenador. ¿Desea guardar el progreso de los hechos numéricos como archivo PDF?</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>The fact progress could not be saved as a PDF file.</source>
+        <translation>No se pudo guardar el progreso de los hechos numéricos como archivo PDF.</translation>
     </message>
 </context>
 <context>

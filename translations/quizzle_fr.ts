@@ -20,6 +20,118 @@
     </message>
 </context>
 <context>
+    <name>FactRecord</name>
+    <message>
+        <source>%1 %2 %3</source>
+        <extracomment>A problem as a screen reader says it: &quot;7 times 8&quot;</extracomment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>untimed</source>
+        <translation>sans chrono</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>A time in seconds: &quot;2.5 s&quot;</extracomment>
+        <translation>%1&#xa0;s</translation>
+    </message>
+    <message>
+        <source>not seen</source>
+        <translation>pas encore vu</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <translation>manqué</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>maîtrisé</translation>
+    </message>
+    <message>
+        <source>slow</source>
+        <translation>lent</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>en cours</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Opération</translation>
+    </message>
+    <message>
+        <source>First number</source>
+        <translation>Premier nombre</translation>
+    </message>
+    <message>
+        <source>Second number</source>
+        <translation>Second nombre</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Essais</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Justes</translation>
+    </message>
+    <message>
+        <source>Median ms</source>
+        <translation>Médiane ms</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Dernier jour</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A fact the pupil has not met: &quot;7 times 8: not seen&quot;</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <extracomment>&quot;3 of 4 right&quot;: right answers of all attempts at a fact</extracomment>
+        <translation>%1 sur %2 justes</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1&#xa0;: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <extracomment>The usual time of a fact&apos;s first answers: &quot;2.1 seconds&quot;</extracomment>
+        <translation>%1 secondes</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4</source>
+        <extracomment>&quot;7 times 8: fluent, 3 of 3 right, 2.1 seconds&quot;</extracomment>
+        <translation>%1&#xa0;: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent.</source>
+        <extracomment>%1 facts of %2 in the range are fluent</extracomment>
+        <translation>%1 faits numériques maîtrisés sur %2.</translation>
+    </message>
+    <message>
+        <source>Attempts today: %1, in the last 7 days: %2.</source>
+        <extracomment>%1 attempts today, %2 attempts in the 7 days ending today</extracomment>
+        <translation>Essais aujourd&apos;hui&#xa0;: %1, ces 7 derniers jours&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Quizzle progress, %1</source>
+        <translation>Progrès Quizzle, %1</translation>
+    </message>
+    <message>
+        <source>Key: + fluent, ~ slow, . learning, x missed, blank not seen</source>
+        <extracomment>The key to the marks of the printed grid</extracomment>
+        <translation>Signes&#xa0;: + maîtrisé, ~ lent, . en cours, x manqué, vide pas encore vu</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxes</name>
     <message>
         <source>PDF files (*.pdf)</source>
@@ -596,6 +708,14 @@ Il n&apos;y a donc AUCUNE plage de nombres où choisir. Corrige cela, puis cliqu
         <extracomment>F3 reads back the problem and the answer typed so far: %1 and %3 are the numbers, %2 the spoken sign, %4 the answer (&quot;7 times 8, your answer 54&quot;).</extracomment>
         <translation>%1 %2 %3, ta réponse %4</translation>
     </message>
+    <message>
+        <source>Fact &amp;Progress</source>
+        <translation>&amp;Progrès des faits numériques</translation>
+    </message>
+    <message>
+        <source> Fact Progress </source>
+        <translation> Progrès des faits numériques </translation>
+    </message>
 </context>
 <context>
     <name>quizzle::NewPasswordDialog</name>
@@ -689,6 +809,24 @@ Il n&apos;y a donc AUCUNE plage de nombres où choisir. Corrige cela, puis cliqu
     <message>
         <source>The choice whether to ask for the password could not be saved in the settings. The password will be asked for again in a later session.</source>
         <translation>Ton choix de demander ou non le mot de passe n&apos;a pas pu être enregistré dans les réglages. Le mot de passe sera de nouveau demandé lors d&apos;une prochaine session.</translation>
+    </message>
+</context>
+<context>
+    <name>quizzle::PracticeRecorder</name>
+    <message>
+        <source>The record of past practice was damaged. It has been kept as %1, and a new record has been started.</source>
+        <extracomment>%1 is the path of the damaged file, now kept under a new name.</extracomment>
+        <translation>L&apos;historique des exercices passés était endommagé. Il a été conservé sous le nom %1, et un nouvel historique a été commencé.</translation>
+    </message>
+    <message>
+        <source>The record of past practice at %1 was made by a newer Quizzle. It is kept as it is; practice is not recorded.</source>
+        <extracomment>%1 is the path of the record file.</extracomment>
+        <translation>L&apos;historique des exercices passés, %1, a été créé par un Quizzle plus récent. Il reste tel quel&#xa0;; les exercices ne sont pas enregistrés.</translation>
+    </message>
+    <message>
+        <source>Practice cannot be recorded: %1 cannot be written. The drill goes on without a record.</source>
+        <extracomment>%1 is the path of the folder or file that cannot be written.</extracomment>
+        <translation>Les exercices ne peuvent pas être enregistrés&#xa0;: impossible d&apos;écrire dans %1. L&apos;entraînement continue sans historique.</translation>
     </message>
 </context>
 <context>
@@ -880,6 +1018,140 @@ Enregistrer plutôt le corrigé en fichier PDF&#xa0;?</translation>
     <message>
         <source>Prints the sheets chosen above</source>
         <translation>Imprime les fiches choisies ci-dessus</translation>
+    </message>
+</context>
+<context>
+    <name>quizzle::ProgressDialog</name>
+    <message>
+        <source>Fact Progress</source>
+        <translation>Progrès des faits numériques</translation>
+    </message>
+    <message>
+        <source>Quizzle Fact Progress</source>
+        <translation>Quizzle – progrès des faits numériques</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Opérations</translation>
+    </message>
+    <message>
+        <source>Facts</source>
+        <translation>Faits numériques</translation>
+    </message>
+    <message>
+        <source>Progress over days</source>
+        <translation>Progrès jour par jour</translation>
+    </message>
+    <message>
+        <source>&amp;Fast within:</source>
+        <translation>&amp;Rapide en moins de&#xa0;:</translation>
+    </message>
+    <message>
+        <source>A right first answer within this time counts as fast</source>
+        <translation>Une première réponse juste dans ce délai compte comme rapide</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>&amp;Exporter en CSV…</translation>
+    </message>
+    <message>
+        <source>Forget the &amp;record...</source>
+        <translation>Effacer l&apos;&amp;historique…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>The record is kept on this computer only, in %1</source>
+        <extracomment>%1 is the path of the record file</extracomment>
+        <translation>L&apos;historique reste sur cet ordinateur seulement, dans %1</translation>
+    </message>
+    <message>
+        <source>Practice is not recorded.</source>
+        <translation>Les exercices ne sont pas enregistrés.</translation>
+    </message>
+    <message>
+        <source>Fact</source>
+        <translation>Fait numérique</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Justes</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondes</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Facts fluent</source>
+        <translation>Faits numériques maîtrisés</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Essais</translation>
+    </message>
+    <message>
+        <source>Forget the record? Attempts it holds: %1. They are deleted from this computer, with any damaged copies kept aside.</source>
+        <extracomment>%1 is the number of attempts the record holds</extracomment>
+        <translation>Effacer l&apos;historique&#xa0;? Essais qu&apos;il contient&#xa0;: %1. Ils sont supprimés de cet ordinateur, avec les copies endommagées mises de côté.</translation>
+    </message>
+    <message>
+        <source>Forget the record</source>
+        <translation>Effacer l&apos;historique</translation>
+    </message>
+    <message>
+        <source>quizzle-facts</source>
+        <translation>quizzle-faits-numeriques</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <extracomment>%1 is the path of the file</extracomment>
+        <translation>Impossible d&apos;écrire le fichier %1.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>The fact progress could not be printed.</source>
+        <translation>Impossible d&apos;imprimer le progrès des faits numériques.</translation>
+    </message>
+    <message>
+        <source>No default printer is set up on this computer. Do you want to save the fact progress as a PDF file instead?</source>
+        <translation>Aucune imprimante par défaut n&apos;est configurée sur cet ordinateur. Voulez-vous plutôt enregistrer le progrès des faits numériques dans un fichier PDF&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>The fact progress could not be saved as a PDF file.</source>
+        <translation>Impossible d&apos;enregistrer le progrès des faits numériques dans un fichier PDF.</translation>
     </message>
 </context>
 <context>

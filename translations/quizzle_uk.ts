@@ -20,6 +20,118 @@
     </message>
 </context>
 <context>
+    <name>FactRecord</name>
+    <message>
+        <source>%1 %2 %3</source>
+        <extracomment>A problem as a screen reader says it: &quot;7 times 8&quot;</extracomment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>untimed</source>
+        <translation>без часу</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>A time in seconds: &quot;2.5 s&quot;</extracomment>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>not seen</source>
+        <translation>ще не було</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <translation>не розв&apos;язано</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>засвоєно</translation>
+    </message>
+    <message>
+        <source>slow</source>
+        <translation>повільно</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>вивчається</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Дія</translation>
+    </message>
+    <message>
+        <source>First number</source>
+        <translation>Перше число</translation>
+    </message>
+    <message>
+        <source>Second number</source>
+        <translation>Друге число</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Спроби</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Правильно</translation>
+    </message>
+    <message>
+        <source>Median ms</source>
+        <translation>Медіана, мс</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Останній день</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Стан</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A fact the pupil has not met: &quot;7 times 8: not seen&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <extracomment>&quot;3 of 4 right&quot;: right answers of all attempts at a fact</extracomment>
+        <translation>%1 з %2 правильно</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <extracomment>The usual time of a fact&apos;s first answers: &quot;2.1 seconds&quot;</extracomment>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4</source>
+        <extracomment>&quot;7 times 8: fluent, 3 of 3 right, 2.1 seconds&quot;</extracomment>
+        <translation>%1: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent.</source>
+        <extracomment>%1 facts of %2 in the range are fluent</extracomment>
+        <translation>Засвоєно табличних випадків: %1 з %2.</translation>
+    </message>
+    <message>
+        <source>Attempts today: %1, in the last 7 days: %2.</source>
+        <extracomment>%1 attempts today, %2 attempts in the 7 days ending today</extracomment>
+        <translation>Спроби сьогодні: %1, за останні 7 днів: %2.</translation>
+    </message>
+    <message>
+        <source>Quizzle progress, %1</source>
+        <translation>Успіхи в Quizzle — %1</translation>
+    </message>
+    <message>
+        <source>Key: + fluent, ~ slow, . learning, x missed, blank not seen</source>
+        <extracomment>The key to the marks of the printed grid</extracomment>
+        <translation>Позначки: + засвоєно, ~ повільно, . вивчається, x не розв&apos;язано, порожньо ще не було</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxes</name>
     <message>
         <source>PDF files (*.pdf)</source>
@@ -596,6 +708,14 @@ This means that there is NO range of numbers to pick from. Please correct this t
         <extracomment>F3 reads back the problem and the answer typed so far: %1 and %3 are the numbers, %2 the spoken sign, %4 the answer (&quot;7 times 8, your answer 54&quot;).</extracomment>
         <translation>%1 %2 %3, твоя відповідь %4</translation>
     </message>
+    <message>
+        <source>Fact &amp;Progress</source>
+        <translation>&amp;Успіхи табличних випадків</translation>
+    </message>
+    <message>
+        <source> Fact Progress </source>
+        <translation> Успіхи табличних випадків </translation>
+    </message>
 </context>
 <context>
     <name>quizzle::NewPasswordDialog</name>
@@ -689,6 +809,24 @@ This means that there is NO range of numbers to pick from. Please correct this t
     <message>
         <source>The choice whether to ask for the password could not be saved in the settings. The password will be asked for again in a later session.</source>
         <translation>Не вдалося зберегти в налаштуваннях, чи запитувати пароль. Пароль буде знову запитано під час наступного сеансу.</translation>
+    </message>
+</context>
+<context>
+    <name>quizzle::PracticeRecorder</name>
+    <message>
+        <source>The record of past practice was damaged. It has been kept as %1, and a new record has been started.</source>
+        <extracomment>%1 is the path of the damaged file, now kept under a new name.</extracomment>
+        <translation>Журнал попередніх вправ був пошкоджений. Його збережено як %1, і розпочато новий журнал.</translation>
+    </message>
+    <message>
+        <source>The record of past practice at %1 was made by a newer Quizzle. It is kept as it is; practice is not recorded.</source>
+        <extracomment>%1 is the path of the record file.</extracomment>
+        <translation>Журнал попередніх вправ %1 створено новішою версією Quizzle. Його залишено без змін; вправи не записуються.</translation>
+    </message>
+    <message>
+        <source>Practice cannot be recorded: %1 cannot be written. The drill goes on without a record.</source>
+        <extracomment>%1 is the path of the folder or file that cannot be written.</extracomment>
+        <translation>Вправи неможливо записати: до %1 не можна записувати. Тренування триває без журналу.</translation>
     </message>
 </context>
 <context>
@@ -880,6 +1018,140 @@ Save the answer sheet as a PDF file instead?</source>
     <message>
         <source>Prints the sheets chosen above</source>
         <translation>Друкує вибрані вище аркуші</translation>
+    </message>
+</context>
+<context>
+    <name>quizzle::ProgressDialog</name>
+    <message>
+        <source>Fact Progress</source>
+        <translation>Успіхи табличних випадків</translation>
+    </message>
+    <message>
+        <source>Quizzle Fact Progress</source>
+        <translation>Quizzle — успіхи табличних випадків</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Дії</translation>
+    </message>
+    <message>
+        <source>Facts</source>
+        <translation>Табличні випадки</translation>
+    </message>
+    <message>
+        <source>Progress over days</source>
+        <translation>Успіхи за днями</translation>
+    </message>
+    <message>
+        <source>&amp;Fast within:</source>
+        <translation>&amp;Швидко протягом:</translation>
+    </message>
+    <message>
+        <source>A right first answer within this time counts as fast</source>
+        <translation>Правильна перша відповідь за цей час вважається швидкою</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Друкувати</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>&amp;Експортувати CSV…</translation>
+    </message>
+    <message>
+        <source>Forget the &amp;record...</source>
+        <translation>&amp;Очистити журнал…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрити</translation>
+    </message>
+    <message>
+        <source>The record is kept on this computer only, in %1</source>
+        <extracomment>%1 is the path of the record file</extracomment>
+        <translation>Журнал зберігається лише на цьому комп&apos;ютері, у %1</translation>
+    </message>
+    <message>
+        <source>Practice is not recorded.</source>
+        <translation>Вправи не записуються.</translation>
+    </message>
+    <message>
+        <source>Fact</source>
+        <translation>Табличний випадок</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Стан</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Правильно</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Секунди</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 з %2</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>День</translation>
+    </message>
+    <message>
+        <source>Facts fluent</source>
+        <translation>Засвоєні табличні випадки</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Спроби</translation>
+    </message>
+    <message>
+        <source>Forget the record? Attempts it holds: %1. They are deleted from this computer, with any damaged copies kept aside.</source>
+        <extracomment>%1 is the number of attempts the record holds</extracomment>
+        <translation>Очистити журнал? Спроб у ньому: %1. Їх буде видалено з цього комп&apos;ютера разом з відкладеними пошкодженими копіями.</translation>
+    </message>
+    <message>
+        <source>Forget the record</source>
+        <translation>Очистити журнал</translation>
+    </message>
+    <message>
+        <source>quizzle-facts</source>
+        <translation>quizzle-табличні-випадки</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Експортувати CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файли CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <extracomment>%1 is the path of the file</extracomment>
+        <translation>Не вдалося записати файл %1.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Друк</translation>
+    </message>
+    <message>
+        <source>The fact progress could not be printed.</source>
+        <translation>Не вдалося надрукувати успіхи табличних випадків.</translation>
+    </message>
+    <message>
+        <source>No default printer is set up on this computer. Do you want to save the fact progress as a PDF file instead?</source>
+        <translation>На цьому комп&apos;ютері не налаштовано типового принтера. Зберегти успіхи табличних випадків у файл PDF?</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Зберегти як PDF</translation>
+    </message>
+    <message>
+        <source>The fact progress could not be saved as a PDF file.</source>
+        <translation>Не вдалося зберегти успіхи табличних випадків у файл PDF.</translation>
     </message>
 </context>
 <context>

@@ -12,16 +12,20 @@
 #include "windows/banner.h"
 #include "windows/design.h"
 #include "windows/pictures.h"
+#include "windows/practicerecorder.h"
 #include "windows/practicesheetgate.h"
+#include "windows/progressdialog.h"
 #include "windows/rangesetupdialog.h"
 #include "windows/reportdialog.h"
 #include "windows/twips.h"
 #include "windows/widgets.h"
 
 #include <QAccessibleWidget>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QTimer>
 
@@ -221,6 +225,8 @@ constexpr Qt::Key kAboutKey = Qt::Key_F4;
 constexpr Qt::Key kSetupKey = Qt::Key_F5;
 constexpr Qt::Key kReportKey = Qt::Key_F6;
 constexpr Qt::Key kSheetsKey = Qt::Key_F7;
+// The fact progress has no button; its key follows theirs.
+constexpr Qt::Key kProgressKey = Qt::Key_F8;
 constexpr Qt::Key kExitKey = Qt::Key_Escape;
 constexpr QKeyCombination kNewKey(Qt::ControlModifier, Qt::Key_N);
 
@@ -350,6 +356,7 @@ MainWindow::MainWindow(RunState& run, const Platform& platform)
     setFont(designFont(kTextPoints));
     QAccessible::installFactory(accessibleMainWindow);
     buildFace();
+    m_recorder = new PracticeRecorder(m_platform, this);
     startUp();
 }
 
@@ -654,6 +661,7 @@ void MainWindow::showProblem()
 
     updateSpokenLines();
     takeKeyboard();
+    m_recorder->problemShown();
 }
 
 void MainWindow::showAnswer()
@@ -703,9 +711,13 @@ void MainWindow::eraseDigit()
 
 void MainWindow::judgeAnswer()
 {
+    const auto op = m_session.operation();
+    const int left = m_session.left();
+    const int right = m_session.right();
     const auto verdict = m_session.judge();
     if (!verdict)
         return;
+    m_recorder->judged(*op, left, right, verdict->answer, verdict->right);
     if (verdict->right) {
         setTextColour(m_verdictLabel, kRightColour);
         if (verdict->praise.isEmpty())
@@ -734,6 +746,7 @@ void MainWindow::solveForPupil()
     const auto solved = m_session.solve();
     if (!solved)
         return;
+    m_recorder->solved(solved->operation, solved->left, solved->right);
     m_verdictLabel->setText(
         attemptProblemText(solved->left, solved->operation, solved->right, solved->answer));
     m_infoLabel->setText(tr("Next one! Type the Answer and press the Enter key to continue"));
@@ -846,6 +859,32 @@ void MainWindow::openReport()
 void MainWindow::openPracticeSheets()
 {
     withClockStopped([this] { runPracticeSheetGate(m_run, m_platform, this); });
+}
+
+void MainWindow::openProgress()
+{
+    withClockStopped([this] {
+        ProgressDialog window(m_run, m_platform, *m_recorder, this);
+        window.exec();
+    });
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    // Shown without a loop of its own, so that nothing waits on it: a click elsewhere
+    // closes it, and its command runs once it is gone.
+    if (!m_faceMenu) {
+        m_faceMenu = new QMenu(this);
+        m_faceMenu->setObjectName(QStringLiteral("mnuFace"));
+        m_faceMenu->setToolTipsVisible(true);
+        QAction* progress = m_faceMenu->addAction(tr("Fact &Progress"));
+        progress->setObjectName(QStringLiteral("mnuProgress"));
+        progress->setShortcut(kProgressKey);
+        progress->setToolTip(withKey(tr(" Fact Progress "), kProgressKey));
+        connect(progress, &QAction::triggered, this,
+                [this] { QTimer::singleShot(0, this, &MainWindow::openProgress); });
+    }
+    m_faceMenu->popup(event->globalPos());
 }
 
 void MainWindow::openAbout()
@@ -975,6 +1014,9 @@ void MainWindow::releaseKey(QKeyCombination pressed)
         return;
     case kSheetsKey:
         openPracticeSheets();
+        return;
+    case kProgressKey:
+        openProgress();
         return;
     case kExitKey:
         close();

@@ -16,10 +16,15 @@
 // the session for its verdict, shows it, and after a right answer shows the next
 // problem; then the score, the skill and the bar follow. The command keys act on their
 // release: + - * / choose an operation while the choice is on show, F1 tells what to do,
-// F2 solves, F3 reads back the problem and the answer so far, Ctrl+N begins a new session, F4 opens
-// About, F5 Setup, F6 the report, F7 the practice sheets, and Esc closes the window. The buttons
-// carry the same keys as shortcuts, which only name them to assistive technology: every key stays
-// the window's own.
+// F2 solves, F3 reads back the problem and the answer so far, Ctrl+N begins a new session,
+// F4 opens About, F5 Setup, F6 the report, F7 the practice sheets, F8 the fact progress
+// (also from the face's right-click menu), and Esc closes the window. The buttons carry the
+// same keys as shortcuts, which only name them to assistive technology: every key stays the
+// window's own.
+//
+// The lasting record: each new problem, verdict and solve is also handed to a
+// PracticeRecorder, which times the showing and keeps the attempt in the record store
+// (platform/recordstore.h), opened only after this window's first frame.
 //
 // What a screen reader says: the keyboard focus stays on the window, and each change of
 // the problem, the verdict and the figures is told at once, as whole sentences, through
@@ -41,6 +46,7 @@
 class QLabel;
 class QTimer;
 class QKeyEvent;
+class QMenu;
 
 namespace quizzle {
 
@@ -51,6 +57,7 @@ class PictureButton;
 class TextButton;
 class SpokenLine;
 class Announcer;
+class PracticeRecorder;
 
 // The drill's 25 pictures, numbered from 1: green operand digits 1-9 and 0, red answer
 // digits 1-9 and 0, the four operation signs, the equals sign.
@@ -79,6 +86,7 @@ public:
 
     // The drill, read-only: the window shows what it holds.
     const DrillSession& session() const { return m_session; }
+    PracticeRecorder& recorder() const { return *m_recorder; }
 
 protected:
     void faceMouseMove() override;
@@ -86,6 +94,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void buildFace();
@@ -120,6 +129,7 @@ private:
     void openReport();
     void openPracticeSheets();
     void openAbout();
+    void openProgress();
     template <class Door> void withClockStopped(Door door);
 
     void highlightOperation(Operation op);
@@ -182,6 +192,8 @@ private:
     SpokenLine* m_problemLine = nullptr;
     SpokenLine* m_answerLine = nullptr;
     Announcer* m_notice = nullptr;
+    PracticeRecorder* m_recorder = nullptr;
+    QMenu* m_faceMenu = nullptr;
 };
 
 } // namespace quizzle

@@ -8,16 +8,21 @@
 
 namespace quizzle {
 
+bool passTeacherGate(RunState& shared, const Platform& platform, QWidget* owner)
+{
+    if (!asksForPassword(platform.settings))
+        return true;
+    if (!passwordAcceptedThisRun(shared, platform.settings)) {
+        PasswordDialog password(shared, platform, owner);
+        password.exec();
+    }
+    return passwordAcceptedThisRun(shared, platform.settings);
+}
+
 void runPracticeSheetGate(RunState& shared, const Platform& platform, QWidget* owner)
 {
-    if (asksForPassword(platform.settings)) {
-        if (!passwordAcceptedThisRun(shared, platform.settings)) {
-            PasswordDialog password(shared, platform, owner);
-            password.exec();
-        }
-        if (!passwordAcceptedThisRun(shared, platform.settings))
-            return;
-    }
+    if (!passTeacherGate(shared, platform, owner))
+        return;
     PracticeSheetDialog teacher(shared, platform, owner);
     teacher.exec();
 }

@@ -14,4 +14,8 @@ struct RunState;
 // and restarts the session clock around it.
 void runPracticeSheetGate(RunState& shared, const Platform& platform, QWidget* owner);
 
+// The teacher's password, asked once per run over owner unless the question is switched
+// off; whether the teacher may go on.
+bool passTeacherGate(RunState& shared, const Platform& platform, QWidget* owner);
+
 } // namespace quizzle

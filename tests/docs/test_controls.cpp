@@ -3,7 +3,9 @@
 #include "windows/aboutdialog.h"
 #include "windows/mainwindow.h"
 #include "windows/passworddialog.h"
+#include "windows/practicerecorder.h"
 #include "windows/practicesheetdialog.h"
+#include "windows/progressdialog.h"
 #include "windows/rangesetupdialog.h"
 #include "windows/reportdialog.h"
 
@@ -109,6 +111,10 @@ void TestControls::everyControlIsListed_data()
     });
     row("PracticeSheetDialog", [](RunState& run, const Platform& platform) {
         return std::make_unique<PracticeSheetDialog>(run, platform, nullptr);
+    });
+    row("ProgressDialog", [](RunState& run, const Platform& platform) {
+        static PracticeRecorder recorder(platform, nullptr);
+        return std::make_unique<ProgressDialog>(run, platform, recorder, nullptr);
     });
     row("AboutDialog", [](RunState&, const Platform& platform) {
         return std::make_unique<AboutDialog>(platform.version, nullptr);

@@ -16,6 +16,7 @@
 #include "platform/fonts.h"
 #include "platform/qtmessageboxes.h"
 #include "platform/qtprinter.h"
+#include "platform/recordstore.h"
 #include "platform/translation.h"
 #include "support/control.h"
 #include "support/testplatform.h"
@@ -23,7 +24,9 @@
 #include "windows/banner.h"
 #include "windows/mainwindow.h"
 #include "windows/passworddialog.h"
+#include "windows/practicerecorder.h"
 #include "windows/practicesheetdialog.h"
+#include "windows/progressdialog.h"
 #include "windows/rangesetupdialog.h"
 #include "windows/reportdialog.h"
 #include "windows/widgets.h"
@@ -250,6 +253,8 @@ private Q_SLOTS:
     void setupWindow();
     void reportWindow_data();
     void reportWindow();
+    void progressWindow_data();
+    void progressWindow();
     void passwordWindow_data();
     void passwordWindow();
     void practiceSheetWindow_data();
@@ -384,6 +389,37 @@ void TestFit::reportWindow()
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         QVERIFY2(block.layout()->lineCount() <= 1, qPrintable(block.text()));
     }
+}
+
+void TestFit::progressWindow_data()
+{
+    languages();
+}
+
+void TestFit::progressWindow()
+{
+    test::TestPlatform tp;
+    RecordStore store(tp.m_dir.filePath(QStringLiteral("Quizzle")));
+    QCOMPARE(store.open(), RecordStore::Problem::None);
+    RecordedAttempt a;
+    a.operation = Operation::Multiplication;
+    for (int i = 0; i < 60; ++i) {
+        a.day = tp.clock.today().addDays(i / 10 - 6);
+        a.left = 3 + i % 10;
+        a.right = 3 + i * 7 % 10;
+        a.verdict = i % 7 ? AttemptVerdict::Right : AttemptVerdict::Wrong;
+        a.responseMs = 900 + i * 97 % 4000;
+        QVERIFY(store.add(a));
+    }
+    tp.record = &store;
+    RunState run;
+    run.ranges[Operation::Multiplication] = {3, 12};
+    QWidget owner;
+    PracticeRecorder recorder(tp.platform(), &owner);
+    ProgressDialog window(run, tp.platform(), recorder, nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    checkFit(&window, m_language, QStringLiteral("progress"));
 }
 
 void TestFit::passwordWindow_data()

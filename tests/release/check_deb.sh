@@ -36,9 +36,9 @@ description=$(field Description)
 depends=$(field Depends)
 depends_names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
 # The libraries dpkg-shlibdeps must have found, and the fonts and Qt translations it
-# cannot see.
+# cannot see, and the SQLite driver plugin.
 for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 \
-    libqt6svg6 fonts-liberation qt6-translations-l10n; do
+    libqt6svg6 libqt6sql6 libqt6sql6-sqlite fonts-liberation qt6-translations-l10n; do
     grep -qxF "$needed" <<<"$depends_names" || fail "Depends lacks $needed: $depends"
 done
 # The Wayland platform plugin is recommended, not required: X11 serves without it.

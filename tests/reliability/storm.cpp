@@ -404,9 +404,12 @@ void EventStorm::clickAt(const QString& control)
     }
     const bool isNew = control == QStringLiteral("imgNew");
     if (chance(0.05)) {
-        // Only the left button acts; the others must leave everything as it was.
+        // Only the left button acts; the others must leave everything as it was, but for
+        // the face's menu that the right button opens, which Esc closes unused.
         QTest::mouseClick(window(), chance(0.5) ? Qt::RightButton : Qt::MiddleButton,
                           Qt::NoModifier, at);
+        if (QWidget* menu = QApplication::activePopupWidget())
+            QTest::keyClick(menu, Qt::Key_Escape);
         return;
     }
     if (chance(0.05))

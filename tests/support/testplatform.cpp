@@ -34,7 +34,8 @@ Platform TestPlatform::platform(SettingsStore* store, PrintService* printService
                     clock,
                     printService ? *printService : printers,
                     messages,
-                    version};
+                    version,
+                    record};
 }
 
 } // namespace quizzle::test

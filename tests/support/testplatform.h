@@ -58,6 +58,8 @@ public:
     RecordingPrintService printers;
     ScriptedMessageBoxes messages;
     Version version{2, 0, 20};
+    // The record of attempts the windows are given; none unless a test sets one.
+    RecordStore* record = nullptr;
 };
 
 } // namespace quizzle::test

@@ -1,0 +1,129 @@
+// The lasting record with 100 000 attempts: the time one attempt takes to store (as the
+// drill's Enter handler waits for it), the size of the file, and the time the fact progress
+// window takes to read the record and be shown. Targets: median store 1 ms or less,
+// window 100 ms or less, file 10 MB or less. The file lives in a temporary folder.
+//   quizzle_bench_record [attempts]
+#include "core/runstate.h"
+#include "platform/recordstore.h"
+#include "support/testplatform.h"
+#include "windows/practicerecorder.h"
+#include "windows/progressdialog.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+
+using namespace quizzle;
+
+namespace {
+
+double median(QList<qint64> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2) / 1000.0;
+}
+
+qint64 folderBytes(const QString& folder)
+{
+    qint64 bytes = 0;
+    for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files))
+        bytes += f.size();
+    return bytes;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int attempts = argc > 1 ? QByteArray(argv[1]).toInt() : 100000;
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Quizzle"));
+
+    QList<qint64> storeUs;
+    {
+        RecordStore store(folder);
+        store.open();
+        RecordedAttempt a;
+        const QDate first(2026, 1, 5);
+        QElapsedTimer timer;
+        for (int i = 0; i < attempts; ++i) {
+            // A year of drills: about 300 attempts a day, over the four operations.
+            a.day = first.addDays(i / 300);
+            a.utcMs = QDateTime(a.day, QTime(10, 0)).toMSecsSinceEpoch() + i % 300 * 4000;
+            a.operation = kOperations[(i / 300) % kOperationCount];
+            a.left = 1 + i * 7 % 12;
+            a.right = 1 + i * 5 % 12;
+            a.answer = QString::number(a.left * a.right);
+            a.verdict = i % 9 == 0 ? AttemptVerdict::Wrong : AttemptVerdict::Right;
+            a.responseMs = 800 + i * 37 % 4000;
+            a.opensShowing = i % 9 != 1;
+            timer.start();
+            store.add(a);
+            storeUs.append(timer.nsecsElapsed() / 1000);
+        }
+    }
+    // The last thousand: the file at its largest.
+    std::printf("attempts: %d\n", attempts);
+    std::printf("store one attempt: median %.3f ms (last 1000: median %.3f ms, max %.3f ms)\n",
+                median(storeUs), median(storeUs.mid(storeUs.size() - 1000)),
+                *std::max_element(storeUs.end() - 1000, storeUs.end()) / 1000.0);
+    std::printf("file: %.2f MB\n", folderBytes(folder) / 1e6);
+
+    test::TestPlatform tp;
+    RecordStore store(folder);
+    store.open();
+    tp.record = &store;
+    RunState run;
+    run.ranges[Operation::Multiplication] = {1, 12};
+    QWidget owner;
+    PracticeRecorder recorder(tp.platform(), &owner);
+    {
+        // The core's share of reading: folding the attempts into facts and days.
+        QList<RecordedAttempt> all;
+        RecordedAttempt a;
+        for (int i = 0; i < attempts; ++i) {
+            a.day = QDate(2026, 1, 5).addDays(i / 300);
+            a.operation = kOperations[(i / 300) % kOperationCount];
+            a.left = 1 + i * 7 % 12;
+            a.right = 1 + i * 5 % 12;
+            a.responseMs = 800 + i * 37 % 4000;
+            all.append(a);
+        }
+        QElapsedTimer timer;
+        timer.start();
+        FactRecord record;
+        for (const RecordedAttempt& one : all)
+            record.add(one);
+        std::printf("folding in memory: %.1f ms\n", timer.nsecsElapsed() / 1e6);
+    }
+    QList<qint64> readUs;
+    for (int round = 0; round < 5; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        const FactRecord record = store.read();
+        readUs.append(timer.nsecsElapsed() / 1000);
+    }
+    std::printf("reading the record: median %.1f ms of 5\n", median(readUs));
+    QList<qint64> showUs;
+    for (int round = 0; round < 7; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        ProgressDialog window(run, tp.platform(), recorder, &owner);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return 1;
+        QApplication::processEvents();
+        showUs.append(timer.nsecsElapsed() / 1000);
+    }
+    std::printf("progress window shown: median %.1f ms of 7\n", median(showUs));
+    return 0;
+}

@@ -1,0 +1,132 @@
+#include "windows/practicerecorder.h"
+
+#include "core/random.h"
+#include "platform/messageboxes.h"
+#include "platform/recordstore.h"
+#include "platform/services.h"
+#include "windows/widgets.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace quizzle {
+
+namespace {
+
+QString problemText(const RecordStore& store)
+{
+    const QString path = QDir::toNativeSeparators(store.keptPath());
+    switch (store.problem()) {
+    case RecordStore::Problem::None:
+        break;
+    case RecordStore::Problem::Damaged:
+        //: %1 is the path of the damaged file, now kept under a new name.
+        return PracticeRecorder::tr("The record of past practice was damaged. It has been kept "
+                                    "as %1, and a new record has been started.")
+            .arg(path);
+    case RecordStore::Problem::Newer:
+        //: %1 is the path of the record file.
+        return PracticeRecorder::tr("The record of past practice at %1 was made by a newer "
+                                    "Quizzle. It is kept as it is; practice is not recorded.")
+            .arg(path);
+    case RecordStore::Problem::Unwritable:
+        //: %1 is the path of the folder or file that cannot be written.
+        return PracticeRecorder::tr("Practice cannot be recorded: %1 cannot be written. "
+                                    "The drill goes on without a record.")
+            .arg(path);
+    }
+    return {};
+}
+
+} // namespace
+
+PracticeRecorder::PracticeRecorder(const Platform& platform, QWidget* window)
+    : QObject(window), m_store(platform.record), m_messages(platform.messages),
+      m_clock(platform.clock), m_window(window)
+{
+    if (!m_window)
+        return;
+    m_notice = new Announcer(window);
+    m_notice->setObjectName(QStringLiteral("recordNotice"));
+    if (m_store)
+        window->installEventFilter(this);
+}
+
+bool PracticeRecorder::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_window) {
+        if (event->type() == QEvent::Paint && !m_opened) {
+            // Open once the first frame is out, and never inside the paint itself.
+            QTimer::singleShot(0, this, [this] {
+                if (m_opened)
+                    return;
+                openNow();
+                if (!m_problemText.isEmpty())
+                    m_messages.show(m_window, m_problemText, MessageBoxes::Icon::Information,
+                                    MessageBoxes::Buttons::Ok);
+            });
+        } else if (event->type() == QEvent::WindowBlocked) {
+            // Another window over the drill: the showing's time says nothing of the pupil.
+            m_untimed = true;
+        }
+    }
+    return false;
+}
+
+void PracticeRecorder::openNow()
+{
+    if (m_opened || !m_store)
+        return;
+    m_opened = true;
+    m_store->open();
+    m_problemText = quizzle::problemText(*m_store);
+    Q_EMIT opened();
+}
+
+void PracticeRecorder::problemShown()
+{
+    m_shownAt.start();
+    m_opensShowing = true;
+    m_untimed = false;
+}
+
+void PracticeRecorder::judged(Operation op, int left, int right, const QString& answer,
+                              bool isRight)
+{
+    record(op, left, right, answer, isRight ? AttemptVerdict::Right : AttemptVerdict::Wrong);
+}
+
+void PracticeRecorder::solved(Operation op, int left, int right)
+{
+    record(op, left, right, QString(), AttemptVerdict::Solved);
+}
+
+void PracticeRecorder::record(Operation op, int left, int right, const QString& answer,
+                              AttemptVerdict verdict)
+{
+    if (!m_store || !m_shownAt.isValid())
+        return;
+    openNow();
+    RecordedAttempt a;
+    a.utcMs = QDateTime::currentMSecsSinceEpoch();
+    a.day = m_clock.today();
+    a.operation = op;
+    a.left = left;
+    a.right = right;
+    a.answer = answer;
+    a.verdict = verdict;
+    if (verdict != AttemptVerdict::Solved && !m_untimed)
+        a.responseMs = int(std::min<qint64>(m_shownAt.elapsed(), std::numeric_limits<int>::max()));
+    a.opensShowing = m_opensShowing;
+    m_opensShowing = false;
+    const bool wasRecording = m_store->isRecording();
+    if (!m_store->add(a) && wasRecording && m_notice) {
+        m_problemText = quizzle::problemText(*m_store);
+        m_notice->announce(m_problemText);
+    }
+}
+
+} // namespace quizzle
