@@ -6,17 +6,17 @@
     <message>
         <source> - Correct</source>
         <extracomment>The verdict after an attempt in the report: &quot;12 + 7 = 19 - Correct&quot;.</extracomment>
-        <translation> - Richtig</translation>
+        <translation> – Richtig</translation>
     </message>
     <message>
         <source> - Wrong</source>
         <extracomment>The verdict after an attempt in the report: &quot;6 x 4 = 20 - Wrong&quot;.</extracomment>
-        <translation> - Falsch</translation>
+        <translation> – Falsch</translation>
     </message>
     <message>
         <source> - Assisted</source>
         <extracomment>The verdict after a problem solved for the pupil, in the report.</extracomment>
-        <translation> - Mit Hilfe</translation>
+        <translation> – Mit Hilfe</translation>
     </message>
 </context>
 <context>
@@ -97,7 +97,7 @@
     <name>Praise</name>
     <message>
         <source>Excellent</source>
-        <translation>Exzellent</translation>
+        <translation>Ausgezeichnet</translation>
     </message>
     <message>
         <source>Correct</source>
@@ -289,7 +289,7 @@ Damit gibt es KEINEN Zahlenbereich, aus dem gewählt werden kann. Bitte korrigie
     </message>
     <message>
         <source>Quizzle - NO RANGE??</source>
-        <translation>Quizzle - KEIN BEREICH??</translation>
+        <translation>Quizzle – KEIN BEREICH??</translation>
     </message>
     <message>
         <source>Based on your Lowest and Highest numbers, the range of numbers will be too small. This means that the same numbers may appear in the math expressions repeatedly. To avoid this, please change the lowest and highest numbers so that there is at least a difference of 10 numbers between them.</source>
@@ -333,7 +333,7 @@ Damit gibt es KEINEN Zahlenbereich, aus dem gewählt werden kann. Bitte korrigie
     <message>
         <source>Your Score = %1%</source>
         <extracomment>%1 is the score in per cent: &quot;67%&quot;.</extracomment>
-        <translation>Dein Ergebnis = %1%</translation>
+        <translation>Deine Trefferquote = %1&#xa0;%</translation>
     </message>
     <message>
         <source>Your Skill level = %1</source>
@@ -342,7 +342,7 @@ Damit gibt es KEINEN Zahlenbereich, aus dem gewählt werden kann. Bitte korrigie
     </message>
     <message>
         <source>Quizzle™ Progress Report</source>
-        <translation>Quizzle™ Fortschrittsbericht</translation>
+        <translation>Quizzle™-Fortschrittsbericht</translation>
     </message>
 </context>
 <context>
@@ -363,7 +363,7 @@ Damit gibt es KEINEN Zahlenbereich, aus dem gewählt werden kann. Bitte korrigie
     <message>
         <source>Quizzle™  -  %1 Practice Sheet No. %2  -  %3    Printed %4</source>
         <extracomment>The printed sheet&apos;s footer, in small print across the page: %1 is the operation (&quot;Addition&quot;), %2 the sheet number, %3 the notice of the terms the sheets are given under, %4 the date (&quot;Dec-05-2026&quot;).</extracomment>
-        <translation>Quizzle™  -  Übungsblatt Nr.&#xa0;%2 – %1  -  %3    Gedruckt %4</translation>
+        <translation>Quizzle™  –  Übungsblatt Nr.&#xa0;%2 – %1  –  %3    Gedruckt am %4</translation>
     </message>
     <message>
         <source>Free to copy for classroom use</source>
@@ -371,7 +371,7 @@ Damit gibt es KEINEN Zahlenbereich, aus dem gewählt werden kann. Bitte korrigie
     </message>
     <message>
         <source>Quizzle™  -  Answer Sheet</source>
-        <translation>Quizzle™  -  Lösungsblatt</translation>
+        <translation>Quizzle™  –  Lösungsblatt</translation>
     </message>
 </context>
 <context>
@@ -446,7 +446,7 @@ Damit gibt es KEINEN Zahlenbereich, aus dem gewählt werden kann. Bitte korrigie
     </message>
     <message>
         <source> View Progress Report </source>
-        <translation> Fortschritt ansehen </translation>
+        <translation> Fortschrittsbericht ansehen </translation>
     </message>
     <message>
         <source>Solve</source>
@@ -454,7 +454,7 @@ Damit gibt es KEINEN Zahlenbereich, aus dem gewählt werden kann. Bitte korrigie
     </message>
     <message>
         <source>Click here, or press F2 to solve problem</source>
-        <translation>Klicke hier oder drücke F2, um die Lösung zu sehen</translation>
+        <translation>Klicke hier oder drücke F2, um die Aufgabe zu lösen</translation>
     </message>
     <message>
         <source>New session</source>
@@ -479,7 +479,7 @@ Damit gibt es KEINEN Zahlenbereich, aus dem gewählt werden kann. Bitte korrigie
     </message>
     <message>
         <source>Score</source>
-        <translation>Ergebnis</translation>
+        <translation>Trefferquote</translation>
     </message>
     <message>
         <source>Operation</source>
@@ -513,7 +513,7 @@ Damit gibt es KEINEN Zahlenbereich, aus dem gewählt werden kann. Bitte korrigie
     </message>
     <message>
         <source>Answer max 4 numbers</source>
-        <translation>Höchstens 4 Ziffern</translation>
+        <translation>Antwort: höchstens 4 Ziffern</translation>
     </message>
     <message>
         <source>Correct !!</source>
@@ -539,7 +539,7 @@ Damit gibt es KEINEN Zahlenbereich, aus dem gewählt werden kann. Bitte korrigie
     </message>
     <message>
         <source>Nothing to Report for now - solve some math expressions first.</source>
-        <translation>Noch nichts im Bericht - löse zuerst ein paar Aufgaben.</translation>
+        <translation>Noch nichts im Bericht – löse zuerst ein paar Aufgaben.</translation>
     </message>
     <message>
         <source>%1 %2 %3 equals</source>
@@ -564,7 +564,7 @@ Damit gibt es KEINEN Zahlenbereich, aus dem gewählt werden kann. Bitte korrigie
     <message>
         <source>Score %1, skill level %2</source>
         <extracomment>Told to screen readers after each answer: %1 is the score (&quot;83 %&quot;), %2 the skill level (a number from 0 to 100).</extracomment>
-        <translation>Ergebnis %1, Leistungsstufe %2</translation>
+        <translation>Trefferquote %1, Leistungsstufe %2</translation>
     </message>
 </context>
 <context>
@@ -622,7 +622,7 @@ Damit gibt es KEINEN Zahlenbereich, aus dem gewählt werden kann. Bitte korrigie
     </message>
     <message>
         <source>Enter Password</source>
-        <translation>Passwort</translation>
+        <translation>Passwort eingeben</translation>
     </message>
     <message>
         <source>Password</source>
@@ -642,7 +642,7 @@ Damit gibt es KEINEN Zahlenbereich, aus dem gewählt werden kann. Bitte korrigie
     </message>
     <message>
         <source>Note - You will only be prompted for the password once per Quizzle session.</source>
-        <translation>Hinweis - Das Passwort wird nur einmal pro Quizzle-Sitzung abgefragt.</translation>
+        <translation>Hinweis: Das Passwort wird nur einmal pro Quizzle-Sitzung abgefragt.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -693,19 +693,19 @@ Damit gibt es KEINEN Zahlenbereich, aus dem gewählt werden kann. Bitte korrigie
     </message>
     <message>
         <source>Prints each page with 35 math problems formatted into 5 columns by 7 rows, and can optionally include the Answer Sheet. Make sure your Printer is connected and ready to use, then follow these 3 steps -</source>
-        <translation>Druckt auf jede Seite 35 Rechenaufgaben in 5 Spalten und 7 Zeilen, auf Wunsch mit Lösungsblatt. Prüfe, ob dein Drucker angeschlossen und bereit ist, und folge dann diesen 3 Schritten -</translation>
+        <translation>Druckt auf jede Seite 35 Rechenaufgaben in 5 Spalten und 7 Zeilen, auf Wunsch mit Lösungsblatt. Prüfe, ob dein Drucker angeschlossen und bereit ist, und folge dann diesen 3 Schritten –</translation>
     </message>
     <message>
         <source>1. Select an Operation -</source>
-        <translation>1. Wähle eine Rechenart -</translation>
+        <translation>1. Wähle eine Rechenart –</translation>
     </message>
     <message>
         <source>2. Select ONE option -</source>
-        <translation>2. Wähle EINE Option -</translation>
+        <translation>2. Wähle EINE Option –</translation>
     </message>
     <message>
         <source>3. Click Printer icon below to begin printing -</source>
-        <translation>3. Klicke unten auf das Druckersymbol -</translation>
+        <translation>3. Klicke unten auf das Druckersymbol –</translation>
     </message>
     <message>
         <source>The ranges of numbers used in the printed sheets are based on your settings. To revise these ranges, close this window and click on the Setup button from the main screen.</source>
@@ -737,7 +737,7 @@ Damit gibt es KEINEN Zahlenbereich, aus dem gewählt werden kann. Bitte korrigie
     </message>
     <message>
         <source>Change password...</source>
-        <translation>Passwort ändern...</translation>
+        <translation>Passwort ändern…</translation>
     </message>
     <message>
         <source>The number of the last practice sheet printed could not be read from the settings. Numbering starts again with sheet %1, so sheets printed earlier may carry the same numbers.</source>
@@ -752,7 +752,7 @@ Damit gibt es KEINEN Zahlenbereich, aus dem gewählt werden kann. Bitte korrigie
     <message>
         <source>%1selected -</source>
         <extracomment>The choice so far: %1 is the operation with a blank on each side (&quot; Addition &quot;); the pages to print follow on the next line.</extracomment>
-        <translation>%1gewählt -</translation>
+        <translation>%1gewählt –</translation>
     </message>
     <message>
         <source>Continue with Print job?</source>
@@ -799,7 +799,7 @@ Es wurde keine Blattnummer verbraucht; du kannst den Druck erneut starten, sobal
 
 Save the answer sheet as a PDF file instead?</source>
         <extracomment>%1 is the sheet number, %2 the reason in a sentence or two.</extracomment>
-        <translation>Übungsblatt Nr. %1 wurde gedruckt, das zugehörige Lösungsblatt aber nicht.
+        <translation>Übungsblatt Nr.&#xa0;%1 wurde gedruckt, das zugehörige Lösungsblatt aber nicht.
 
 %2
 
@@ -817,7 +817,7 @@ Möchtest du das Lösungsblatt stattdessen als PDF-Datei speichern?</translation
     <message>
         <source>Quizzle Answer Sheet No. %1</source>
         <extracomment>%1 is the sheet number.</extracomment>
-        <translation>Quizzle Lösungsblatt Nr. %1</translation>
+        <translation>Quizzle-Lösungsblatt Nr.&#xa0;%1</translation>
     </message>
     <message>
         <source>Save the answer sheet as PDF</source>
@@ -831,7 +831,7 @@ Möchtest du das Lösungsblatt stattdessen als PDF-Datei speichern?</translation
     <message>
         <source>Quizzle Practice Sheet No. %1</source>
         <extracomment>%1 is the sheet number.</extracomment>
-        <translation>Quizzle Übungsblatt Nr. %1</translation>
+        <translation>Quizzle-Übungsblatt Nr.&#xa0;%1</translation>
     </message>
     <message>
         <source>Save the practice sheet as PDF</source>
@@ -855,7 +855,7 @@ Möchtest du das Lösungsblatt stattdessen als PDF-Datei speichern?</translation
     </message>
     <message>
         <source>Set up the range of Numbers to be used for each operation (1-999)</source>
-        <translation>Lege für jede Rechenart fest, welche Zahlen vorkommen sollen (1-999)</translation>
+        <translation>Lege für jede Rechenart den Zahlenbereich fest (1–999)</translation>
     </message>
     <message>
         <source>%1 range</source>
@@ -905,7 +905,7 @@ Möchtest du das Lösungsblatt stattdessen als PDF-Datei speichern?</translation
     <name>quizzle::ReportDialog</name>
     <message>
         <source>Quizzle Progress Report</source>
-        <translation>Quizzle Fortschrittsbericht</translation>
+        <translation>Quizzle-Fortschrittsbericht</translation>
     </message>
     <message>
         <source> Close </source>

@@ -6,17 +6,17 @@
     <message>
         <source> - Correct</source>
         <extracomment>The verdict after an attempt in the report: &quot;12 + 7 = 19 - Correct&quot;.</extracomment>
-        <translation> - Correcto</translation>
+        <translation> – Correcto</translation>
     </message>
     <message>
         <source> - Wrong</source>
         <extracomment>The verdict after an attempt in the report: &quot;6 x 4 = 20 - Wrong&quot;.</extracomment>
-        <translation> - Error</translation>
+        <translation> – Error</translation>
     </message>
     <message>
         <source> - Assisted</source>
         <extracomment>The verdict after a problem solved for the pupil, in the report.</extracomment>
-        <translation> - Con ayuda</translation>
+        <translation> – Con ayuda</translation>
     </message>
 </context>
 <context>
@@ -193,11 +193,11 @@
     </message>
     <message>
         <source>You got it</source>
-        <translation>Lo tienes</translation>
+        <translation>Eso es</translation>
     </message>
     <message>
         <source>You did it</source>
-        <translation>Lo lograste</translation>
+        <translation>Lo has conseguido</translation>
     </message>
     <message>
         <source>You&apos;re right</source>
@@ -269,7 +269,7 @@
     <message>
         <source>No division problem fits from %1 to %2: the answers start at the lowest number and the numbers to divide end at the highest.</source>
         <extracomment>%1 and %2 are the lowest and highest division numbers. A sentence of advice follows.</extracomment>
-        <translation>Ninguna división cabe entre %1 y %2: los resultados empiezan en el número menor y los números que se dividen terminan en el mayor.</translation>
+        <translation>Ningún ejercicio de división cabe entre %1 y %2: los resultados empiezan en el número menor y los números que se dividen terminan en el mayor.</translation>
     </message>
     <message>
         <source>Please change the lowest division number to %1 or less, or the highest to %2 or more.</source>
@@ -289,7 +289,7 @@ Así NO hay ningún rango de números entre los que elegir. Corrígelo y vuelve 
     </message>
     <message>
         <source>Quizzle - NO RANGE??</source>
-        <translation>Quizzle - ¿¿SIN RANGO??</translation>
+        <translation>Quizzle – ¿¿SIN RANGO??</translation>
     </message>
     <message>
         <source>Based on your Lowest and Highest numbers, the range of numbers will be too small. This means that the same numbers may appear in the math expressions repeatedly. To avoid this, please change the lowest and highest numbers so that there is at least a difference of 10 numbers between them.</source>
@@ -297,7 +297,7 @@ Así NO hay ningún rango de números entre los que elegir. Corrígelo y vuelve 
     </message>
     <message>
         <source>Range TOO Small</source>
-        <translation>Rango MUY pequeño</translation>
+        <translation>Rango DEMASIADO pequeño</translation>
     </message>
     <message>
         <source>Division numbers cannot be set to zero</source>
@@ -323,17 +323,17 @@ Así NO hay ningún rango de números entre los que elegir. Corrígelo y vuelve 
     <message>
         <source>Total Correct Answers = %1</source>
         <extracomment>A total of the report, the first of two on its line: %1 is a count.</extracomment>
-        <translation>Total de aciertos = %1</translation>
+        <translation>Correctas en total = %1</translation>
     </message>
     <message>
         <source>Total Incorrect/Assisted Answers =%1</source>
         <extracomment>A total of the report, after a tab: %1 is a count. No blank before the number: the report has always been written so.</extracomment>
-        <translation>Total de fallos/con ayuda =%1</translation>
+        <translation>Incorrectas/con ayuda =%1</translation>
     </message>
     <message>
         <source>Your Score = %1%</source>
         <extracomment>%1 is the score in per cent: &quot;67%&quot;.</extracomment>
-        <translation>Tu puntuación = %1%</translation>
+        <translation>Tu puntuación = %1&#xa0;%</translation>
     </message>
     <message>
         <source>Your Skill level = %1</source>
@@ -342,7 +342,7 @@ Así NO hay ningún rango de números entre los que elegir. Corrígelo y vuelve 
     </message>
     <message>
         <source>Quizzle™ Progress Report</source>
-        <translation>Quizzle™ Informe de progreso</translation>
+        <translation>Informe de progreso de Quizzle™</translation>
     </message>
 </context>
 <context>
@@ -363,7 +363,7 @@ Así NO hay ningún rango de números entre los que elegir. Corrígelo y vuelve 
     <message>
         <source>Quizzle™  -  %1 Practice Sheet No. %2  -  %3    Printed %4</source>
         <extracomment>The printed sheet&apos;s footer, in small print across the page: %1 is the operation (&quot;Addition&quot;), %2 the sheet number, %3 the notice of the terms the sheets are given under, %4 the date (&quot;Dec-05-2026&quot;).</extracomment>
-        <translation>Quizzle™  -  Hoja de ejercicios n.º&#xa0;%2 – %1  -  %3    Impreso el %4</translation>
+        <translation>Quizzle™  –  Hoja de ejercicios n.º&#xa0;%2 – %1  –  %3    Impreso el %4</translation>
     </message>
     <message>
         <source>Free to copy for classroom use</source>
@@ -371,7 +371,7 @@ Así NO hay ningún rango de números entre los que elegir. Corrígelo y vuelve 
     </message>
     <message>
         <source>Quizzle™  -  Answer Sheet</source>
-        <translation>Quizzle™  -  Solucionario</translation>
+        <translation>Quizzle™  –  Solucionario</translation>
     </message>
 </context>
 <context>
@@ -454,7 +454,7 @@ Así NO hay ningún rango de números entre los que elegir. Corrígelo y vuelve 
     </message>
     <message>
         <source>Click here, or press F2 to solve problem</source>
-        <translation>Haz clic aquí o pulsa F2 para ver la solución</translation>
+        <translation>Haz clic aquí o pulsa F2 para resolver el ejercicio</translation>
     </message>
     <message>
         <source>New session</source>
@@ -479,7 +479,7 @@ Así NO hay ningún rango de números entre los que elegir. Corrígelo y vuelve 
     </message>
     <message>
         <source>Score</source>
-        <translation>Puntos</translation>
+        <translation>Puntuación</translation>
     </message>
     <message>
         <source>Operation</source>
@@ -513,7 +513,7 @@ Así NO hay ningún rango de números entre los que elegir. Corrígelo y vuelve 
     </message>
     <message>
         <source>Answer max 4 numbers</source>
-        <translation>Máximo 4 cifras</translation>
+        <translation>Respuesta: máximo 4 cifras</translation>
     </message>
     <message>
         <source>Correct !!</source>
@@ -539,7 +539,7 @@ Así NO hay ningún rango de números entre los que elegir. Corrígelo y vuelve 
     </message>
     <message>
         <source>Nothing to Report for now - solve some math expressions first.</source>
-        <translation>Todavía no hay nada en el informe - primero resuelve algunos ejercicios.</translation>
+        <translation>Todavía no hay nada en el informe: primero resuelve algunos ejercicios.</translation>
     </message>
     <message>
         <source>%1 %2 %3 equals</source>
@@ -642,7 +642,7 @@ Así NO hay ningún rango de números entre los que elegir. Corrígelo y vuelve 
     </message>
     <message>
         <source>Note - You will only be prompted for the password once per Quizzle session.</source>
-        <translation>Nota - La contraseña solo se pide una vez por cada sesión de Quizzle.</translation>
+        <translation>Nota: la contraseña solo se pide una vez por cada sesión de Quizzle.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -689,23 +689,23 @@ Así NO hay ningún rango de números entre los que elegir. Corrígelo y vuelve 
     </message>
     <message>
         <source>Print Practice Sheets to printer</source>
-        <translation>Imprimir hojas de ejercicios</translation>
+        <translation>Imprimir hojas de ejercicios en la impresora</translation>
     </message>
     <message>
         <source>Prints each page with 35 math problems formatted into 5 columns by 7 rows, and can optionally include the Answer Sheet. Make sure your Printer is connected and ready to use, then follow these 3 steps -</source>
-        <translation>Imprime en cada página 35 ejercicios en 5 columnas y 7 filas y, si quieres, también el solucionario. Comprueba que la impresora está conectada y lista, y sigue estos 3 pasos -</translation>
+        <translation>Imprime en cada página 35 ejercicios en 5 columnas y 7 filas y, si quieres, también el solucionario. Comprueba que la impresora está conectada y lista, y sigue estos 3 pasos –</translation>
     </message>
     <message>
         <source>1. Select an Operation -</source>
-        <translation>1. Elige una operación -</translation>
+        <translation>1. Elige una operación –</translation>
     </message>
     <message>
         <source>2. Select ONE option -</source>
-        <translation>2. Elige UNA opción -</translation>
+        <translation>2. Elige UNA opción –</translation>
     </message>
     <message>
         <source>3. Click Printer icon below to begin printing -</source>
-        <translation>3. Haz clic en la impresora de abajo -</translation>
+        <translation>3. Haz clic en la impresora de abajo –</translation>
     </message>
     <message>
         <source>The ranges of numbers used in the printed sheets are based on your settings. To revise these ranges, close this window and click on the Setup button from the main screen.</source>
@@ -737,7 +737,7 @@ Así NO hay ningún rango de números entre los que elegir. Corrígelo y vuelve 
     </message>
     <message>
         <source>Change password...</source>
-        <translation>Contraseña...</translation>
+        <translation>Cambiar contraseña…</translation>
     </message>
     <message>
         <source>The number of the last practice sheet printed could not be read from the settings. Numbering starts again with sheet %1, so sheets printed earlier may carry the same numbers.</source>
@@ -752,7 +752,7 @@ Así NO hay ningún rango de números entre los que elegir. Corrígelo y vuelve 
     <message>
         <source>%1selected -</source>
         <extracomment>The choice so far: %1 is the operation with a blank on each side (&quot; Addition &quot;); the pages to print follow on the next line.</extracomment>
-        <translation>%1elegida -</translation>
+        <translation>%1elegida –</translation>
     </message>
     <message>
         <source>Continue with Print job?</source>
@@ -799,7 +799,7 @@ No se ha gastado ningún número de hoja; puedes volver a imprimir cuando la imp
 
 Save the answer sheet as a PDF file instead?</source>
         <extracomment>%1 is the sheet number, %2 the reason in a sentence or two.</extracomment>
-        <translation>La hoja de ejercicios n.º %1 se imprimió, pero su solucionario no.
+        <translation>La hoja de ejercicios n.º&#xa0;%1 se imprimió, pero su solucionario no.
 
 %2
 
@@ -817,7 +817,7 @@ Save the answer sheet as a PDF file instead?</source>
     <message>
         <source>Quizzle Answer Sheet No. %1</source>
         <extracomment>%1 is the sheet number.</extracomment>
-        <translation>Quizzle Solucionario n.º %1</translation>
+        <translation>Solucionario de Quizzle n.º&#xa0;%1</translation>
     </message>
     <message>
         <source>Save the answer sheet as PDF</source>
@@ -831,7 +831,7 @@ Save the answer sheet as a PDF file instead?</source>
     <message>
         <source>Quizzle Practice Sheet No. %1</source>
         <extracomment>%1 is the sheet number.</extracomment>
-        <translation>Quizzle Hoja de ejercicios n.º %1</translation>
+        <translation>Hoja de ejercicios de Quizzle n.º&#xa0;%1</translation>
     </message>
     <message>
         <source>Save the practice sheet as PDF</source>
@@ -855,7 +855,7 @@ Save the answer sheet as a PDF file instead?</source>
     </message>
     <message>
         <source>Set up the range of Numbers to be used for each operation (1-999)</source>
-        <translation>Elige el rango de números que se usará en cada operación (1-999)</translation>
+        <translation>Elige el rango de números que se usará en cada operación (1–999)</translation>
     </message>
     <message>
         <source>%1 range</source>
@@ -905,7 +905,7 @@ Save the answer sheet as a PDF file instead?</source>
     <name>quizzle::ReportDialog</name>
     <message>
         <source>Quizzle Progress Report</source>
-        <translation>Quizzle Informe de progreso</translation>
+        <translation>Informe de progreso de Quizzle</translation>
     </message>
     <message>
         <source> Close </source>
@@ -941,7 +941,7 @@ Save the answer sheet as a PDF file instead?</source>
     </message>
     <message>
         <source>This will print a hard copy of the Progress Report to the printer. Do you wish to continue?</source>
-        <translation>El informe de progreso se va a imprimir en papel. ¿Quieres continuar?</translation>
+        <translation>El informe de progreso se va a imprimir en la impresora. ¿Quieres continuar?</translation>
     </message>
     <message>
         <source>The Progress Report could not be printed.</source>

@@ -6,17 +6,17 @@
     <message>
         <source> - Correct</source>
         <extracomment>The verdict after an attempt in the report: &quot;12 + 7 = 19 - Correct&quot;.</extracomment>
-        <translation> - Juste</translation>
+        <translation> – Juste</translation>
     </message>
     <message>
         <source> - Wrong</source>
         <extracomment>The verdict after an attempt in the report: &quot;6 x 4 = 20 - Wrong&quot;.</extracomment>
-        <translation> - Faux</translation>
+        <translation> – Faux</translation>
     </message>
     <message>
         <source> - Assisted</source>
         <extracomment>The verdict after a problem solved for the pupil, in the report.</extracomment>
-        <translation> - Avec aide</translation>
+        <translation> – Avec aide</translation>
     </message>
 </context>
 <context>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Keep it up</source>
-        <translation>Continue</translation>
+        <translation>Continue comme ça</translation>
     </message>
     <message>
         <source>Way to go</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>Yup. Let&apos;s move on</source>
-        <translation>Ouais. On continue</translation>
+        <translation>Oui&#xa0;! On continue</translation>
     </message>
 </context>
 <context>
@@ -269,7 +269,7 @@
     <message>
         <source>No division problem fits from %1 to %2: the answers start at the lowest number and the numbers to divide end at the highest.</source>
         <extracomment>%1 and %2 are the lowest and highest division numbers. A sentence of advice follows.</extracomment>
-        <translation>Aucune division ne tient entre %1 et %2&#xa0;: les résultats commencent au plus petit nombre et les nombres à diviser s&apos;arrêtent au plus grand.</translation>
+        <translation>Aucun calcul de division ne tient entre %1 et %2&#xa0;: les résultats commencent au plus petit nombre et les nombres à diviser s&apos;arrêtent au plus grand.</translation>
     </message>
     <message>
         <source>Please change the lowest division number to %1 or less, or the highest to %2 or more.</source>
@@ -289,7 +289,7 @@ Il n&apos;y a donc AUCUNE plage de nombres où choisir. Corrige cela, puis cliqu
     </message>
     <message>
         <source>Quizzle - NO RANGE??</source>
-        <translation>Quizzle - AUCUNE PLAGE&#xa0;??</translation>
+        <translation>Quizzle – AUCUNE PLAGE&#xa0;??</translation>
     </message>
     <message>
         <source>Based on your Lowest and Highest numbers, the range of numbers will be too small. This means that the same numbers may appear in the math expressions repeatedly. To avoid this, please change the lowest and highest numbers so that there is at least a difference of 10 numbers between them.</source>
@@ -323,12 +323,12 @@ Il n&apos;y a donc AUCUNE plage de nombres où choisir. Corrige cela, puis cliqu
     <message>
         <source>Total Correct Answers = %1</source>
         <extracomment>A total of the report, the first of two on its line: %1 is a count.</extracomment>
-        <translation>Bonnes réponses au total = %1</translation>
+        <translation>Réponses justes au total = %1</translation>
     </message>
     <message>
         <source>Total Incorrect/Assisted Answers =%1</source>
         <extracomment>A total of the report, after a tab: %1 is a count. No blank before the number: the report has always been written so.</extracomment>
-        <translation>Mauvaises réponses/avec aide =%1</translation>
+        <translation>Réponses fausses/avec aide =%1</translation>
     </message>
     <message>
         <source>Your Score = %1%</source>
@@ -342,36 +342,36 @@ Il n&apos;y a donc AUCUNE plage de nombres où choisir. Corrige cela, puis cliqu
     </message>
     <message>
         <source>Quizzle™ Progress Report</source>
-        <translation>Quizzle™ Bilan des progrès</translation>
+        <translation>Bilan des progrès Quizzle™</translation>
     </message>
 </context>
 <context>
     <name>SheetText</name>
     <message>
         <source>Name:</source>
-        <translation>Nom:</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Room:</source>
         <extracomment>The class or form the pupil is in.</extracomment>
-        <translation>Classe:</translation>
+        <translation>Classe&#xa0;:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation>Date:</translation>
+        <translation>Date&#xa0;:</translation>
     </message>
     <message>
         <source>Quizzle™  -  %1 Practice Sheet No. %2  -  %3    Printed %4</source>
         <extracomment>The printed sheet&apos;s footer, in small print across the page: %1 is the operation (&quot;Addition&quot;), %2 the sheet number, %3 the notice of the terms the sheets are given under, %4 the date (&quot;Dec-05-2026&quot;).</extracomment>
-        <translation>Quizzle™  -  Fiche d&apos;exercices n°&#xa0;%2 – %1  -  %3    Imprimé le %4</translation>
+        <translation>Quizzle™  –  Fiche d&apos;exercices n°&#xa0;%2 – %1  –  %3    Imprimé le %4</translation>
     </message>
     <message>
         <source>Free to copy for classroom use</source>
-        <translation>Libre de copie pour la classe</translation>
+        <translation>Reproduction autorisée pour la classe</translation>
     </message>
     <message>
         <source>Quizzle™  -  Answer Sheet</source>
-        <translation>Quizzle™  -  Corrigé</translation>
+        <translation>Quizzle™  –  Corrigé</translation>
     </message>
 </context>
 <context>
@@ -422,7 +422,7 @@ Il n&apos;y a donc AUCUNE plage de nombres où choisir. Corrige cela, puis cliqu
     </message>
     <message>
         <source>Use the Numpad keys to enter your answers quickly. The object is to solve as many expressions in as little time as possible.</source>
-        <translation>Utilise le pavé numérique pour taper vite tes réponses. Le but est de faire le plus de calculs possible en un minimum de temps.</translation>
+        <translation>Utilise le pavé numérique pour taper vite tes réponses. Le but est de résoudre le plus de calculs possible en un minimum de temps.</translation>
     </message>
     <message>
         <source>Your Skill Level =</source>
@@ -438,7 +438,7 @@ Il n&apos;y a donc AUCUNE plage de nombres où choisir. Corrige cela, puis cliqu
     </message>
     <message>
         <source> Set up Number ranges </source>
-        <translation> Plages de nombres </translation>
+        <translation> Régler les plages de nombres </translation>
     </message>
     <message>
         <source>Report</source>
@@ -450,11 +450,11 @@ Il n&apos;y a donc AUCUNE plage de nombres où choisir. Corrige cela, puis cliqu
     </message>
     <message>
         <source>Solve</source>
-        <translation>Solution</translation>
+        <translation>Résoudre</translation>
     </message>
     <message>
         <source>Click here, or press F2 to solve problem</source>
-        <translation>Clique ici ou appuie sur F2 pour voir la solution</translation>
+        <translation>Clique ici ou appuie sur F2 pour résoudre le calcul</translation>
     </message>
     <message>
         <source>New session</source>
@@ -487,12 +487,12 @@ Il n&apos;y a donc AUCUNE plage de nombres où choisir. Corrige cela, puis cliqu
     </message>
     <message>
         <source>Correct Answers so far =</source>
-        <translation>Bonnes réponses =</translation>
+        <translation>Réponses justes =</translation>
     </message>
     <message>
         <source>Incorrect Answers so far = </source>
         <extracomment>The blank at the end is the design&apos;s.</extracomment>
-        <translation>Mauvaises réponses = </translation>
+        <translation>Réponses fausses = </translation>
     </message>
     <message>
         <source>Answers solved by Assistance =</source>
@@ -513,11 +513,11 @@ Il n&apos;y a donc AUCUNE plage de nombres où choisir. Corrige cela, puis cliqu
     </message>
     <message>
         <source>Answer max 4 numbers</source>
-        <translation>4 chiffres maximum</translation>
+        <translation>Réponse&#xa0;: 4 chiffres maximum</translation>
     </message>
     <message>
         <source>Correct !!</source>
-        <translation>Correct&#xa0;!!</translation>
+        <translation>Juste&#xa0;!!</translation>
     </message>
     <message>
         <source>%1 !!</source>
@@ -535,11 +535,11 @@ Il n&apos;y a donc AUCUNE plage de nombres où choisir. Corrige cela, puis cliqu
     </message>
     <message>
         <source>Try again, or click the Solve button (or press F2) to skip this question</source>
-        <translation>Réessaie, ou clique sur Solution (ou appuie sur F2) pour passer ce calcul</translation>
+        <translation>Réessaie, ou clique sur Résoudre (ou appuie sur F2) pour passer ce calcul</translation>
     </message>
     <message>
         <source>Nothing to Report for now - solve some math expressions first.</source>
-        <translation>Rien dans le bilan pour l&apos;instant - fais d&apos;abord quelques calculs.</translation>
+        <translation>Rien dans le bilan pour l&apos;instant – résous d&apos;abord quelques calculs.</translation>
     </message>
     <message>
         <source>%1 %2 %3 equals</source>
@@ -579,7 +579,7 @@ Il n&apos;y a donc AUCUNE plage de nombres où choisir. Corrige cela, puis cliqu
     </message>
     <message>
         <source>&amp;New password:</source>
-        <translation>&amp;Nouveau&#xa0;:</translation>
+        <translation>&amp;Nouveau mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Type it again:</source>
@@ -642,7 +642,7 @@ Il n&apos;y a donc AUCUNE plage de nombres où choisir. Corrige cela, puis cliqu
     </message>
     <message>
         <source>Note - You will only be prompted for the password once per Quizzle session.</source>
-        <translation>Remarque - Le mot de passe n&apos;est demandé qu&apos;une fois par session de Quizzle.</translation>
+        <translation>Remarque&#xa0;: le mot de passe n&apos;est demandé qu&apos;une fois par session de Quizzle.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -689,23 +689,23 @@ Il n&apos;y a donc AUCUNE plage de nombres où choisir. Corrige cela, puis cliqu
     </message>
     <message>
         <source>Print Practice Sheets to printer</source>
-        <translation>Imprimer des fiches d&apos;exercices</translation>
+        <translation>Imprimer des fiches d&apos;exercices sur l&apos;imprimante</translation>
     </message>
     <message>
         <source>Prints each page with 35 math problems formatted into 5 columns by 7 rows, and can optionally include the Answer Sheet. Make sure your Printer is connected and ready to use, then follow these 3 steps -</source>
-        <translation>Imprime sur chaque page 35 calculs répartis en 5 colonnes et 7 lignes, avec le corrigé si tu le souhaites. Vérifie que ton imprimante est branchée et prête, puis suis ces 3 étapes -</translation>
+        <translation>Imprime sur chaque page 35 calculs répartis en 5 colonnes et 7 lignes, avec le corrigé si tu le souhaites. Vérifie que ton imprimante est branchée et prête, puis suis ces 3 étapes –</translation>
     </message>
     <message>
         <source>1. Select an Operation -</source>
-        <translation>1. Choisis une opération -</translation>
+        <translation>1. Choisis une opération –</translation>
     </message>
     <message>
         <source>2. Select ONE option -</source>
-        <translation>2. Choisis UNE option -</translation>
+        <translation>2. Choisis UNE option –</translation>
     </message>
     <message>
         <source>3. Click Printer icon below to begin printing -</source>
-        <translation>3. Clique sur l&apos;imprimante ci-dessous -</translation>
+        <translation>3. Clique sur l&apos;imprimante ci-dessous –</translation>
     </message>
     <message>
         <source>The ranges of numbers used in the printed sheets are based on your settings. To revise these ranges, close this window and click on the Setup button from the main screen.</source>
@@ -737,7 +737,7 @@ Il n&apos;y a donc AUCUNE plage de nombres où choisir. Corrige cela, puis cliqu
     </message>
     <message>
         <source>Change password...</source>
-        <translation>Mot de passe...</translation>
+        <translation>Nouveau mot de passe…</translation>
     </message>
     <message>
         <source>The number of the last practice sheet printed could not be read from the settings. Numbering starts again with sheet %1, so sheets printed earlier may carry the same numbers.</source>
@@ -752,7 +752,7 @@ Il n&apos;y a donc AUCUNE plage de nombres où choisir. Corrige cela, puis cliqu
     <message>
         <source>%1selected -</source>
         <extracomment>The choice so far: %1 is the operation with a blank on each side (&quot; Addition &quot;); the pages to print follow on the next line.</extracomment>
-        <translation>%1choisie -</translation>
+        <translation>%1choisie –</translation>
     </message>
     <message>
         <source>Continue with Print job?</source>
@@ -799,7 +799,7 @@ Aucun numéro de fiche n&apos;a été utilisé&#xa0;; tu pourras relancer l&apos
 
 Save the answer sheet as a PDF file instead?</source>
         <extracomment>%1 is the sheet number, %2 the reason in a sentence or two.</extracomment>
-        <translation>La fiche d&apos;exercices n° %1 a été imprimée, mais pas son corrigé.
+        <translation>La fiche d&apos;exercices n°&#xa0;%1 a été imprimée, mais pas son corrigé.
 
 %2
 
@@ -817,7 +817,7 @@ Enregistrer plutôt le corrigé en fichier PDF&#xa0;?</translation>
     <message>
         <source>Quizzle Answer Sheet No. %1</source>
         <extracomment>%1 is the sheet number.</extracomment>
-        <translation>Quizzle Corrigé n° %1</translation>
+        <translation>Corrigé Quizzle n°&#xa0;%1</translation>
     </message>
     <message>
         <source>Save the answer sheet as PDF</source>
@@ -831,7 +831,7 @@ Enregistrer plutôt le corrigé en fichier PDF&#xa0;?</translation>
     <message>
         <source>Quizzle Practice Sheet No. %1</source>
         <extracomment>%1 is the sheet number.</extracomment>
-        <translation>Quizzle Fiche d&apos;exercices n° %1</translation>
+        <translation>Fiche d&apos;exercices Quizzle n°&#xa0;%1</translation>
     </message>
     <message>
         <source>Save the practice sheet as PDF</source>
@@ -855,7 +855,7 @@ Enregistrer plutôt le corrigé en fichier PDF&#xa0;?</translation>
     </message>
     <message>
         <source>Set up the range of Numbers to be used for each operation (1-999)</source>
-        <translation>Choisis la plage de nombres utilisée pour chaque opération (1-999)</translation>
+        <translation>Choisis la plage de nombres utilisée pour chaque opération (1–999)</translation>
     </message>
     <message>
         <source>%1 range</source>
@@ -882,7 +882,7 @@ Enregistrer plutôt le corrigé en fichier PDF&#xa0;?</translation>
     </message>
     <message>
         <source>Use praise after each correct answer</source>
-        <translation>Féliciter après chaque bonne réponse</translation>
+        <translation>Féliciter après chaque réponse juste</translation>
     </message>
     <message>
         <source>Click the Save button (disk icon -&gt;) to save your changes, otherwise click the X button on the upper-right corner to cancel.</source>
@@ -905,7 +905,7 @@ Enregistrer plutôt le corrigé en fichier PDF&#xa0;?</translation>
     <name>quizzle::ReportDialog</name>
     <message>
         <source>Quizzle Progress Report</source>
-        <translation>Quizzle Bilan des progrès</translation>
+        <translation>Bilan des progrès Quizzle</translation>
     </message>
     <message>
         <source> Close </source>
@@ -941,7 +941,7 @@ Enregistrer plutôt le corrigé en fichier PDF&#xa0;?</translation>
     </message>
     <message>
         <source>This will print a hard copy of the Progress Report to the printer. Do you wish to continue?</source>
-        <translation>Le bilan des progrès va être imprimé sur papier. Veux-tu continuer&#xa0;?</translation>
+        <translation>Le bilan des progrès va être imprimé sur l&apos;imprimante. Veux-tu continuer&#xa0;?</translation>
     </message>
     <message>
         <source>The Progress Report could not be printed.</source>

@@ -6,17 +6,17 @@
     <message>
         <source> - Correct</source>
         <extracomment>The verdict after an attempt in the report: &quot;12 + 7 = 19 - Correct&quot;.</extracomment>
-        <translation> - Вірно</translation>
+        <translation>: правильно</translation>
     </message>
     <message>
         <source> - Wrong</source>
         <extracomment>The verdict after an attempt in the report: &quot;6 x 4 = 20 - Wrong&quot;.</extracomment>
-        <translation> - Помилка</translation>
+        <translation>: помилка</translation>
     </message>
     <message>
         <source> - Assisted</source>
         <extracomment>The verdict after a problem solved for the pupil, in the report.</extracomment>
-        <translation> - Підказка</translation>
+        <translation>: з підказкою</translation>
     </message>
 </context>
 <context>
@@ -254,17 +254,17 @@
     <message>
         <source>Multiplication answers can have at most 4 digits, but %1 x %1 = %2.</source>
         <extracomment>%1 is the highest multiplication number, %2 its square. A sentence of advice follows.</extracomment>
-        <translation>Результат множення може мати щонайбільше 4 цифри, але %1 x %1 = %2.</translation>
+        <translation>Відповідь у множенні може мати щонайбільше 4 цифри, але %1 x %1 = %2.</translation>
     </message>
     <message>
         <source>Please change the highest multiplication number to %1 or less (%1 x %1 = %2).</source>
         <extracomment>%1 is the largest number whose square has 4 digits, %2 that square.</extracomment>
-        <translation>Зміни найбільше число для множення на %1 або менше (%1 x %1 = %2).</translation>
+        <translation>Зроби найбільше число для множення не більшим за %1 (%1 x %1 = %2).</translation>
     </message>
     <message>
         <source>Please change both multiplication numbers to %1 or less (%1 x %1 = %2).</source>
         <extracomment>%1 is the largest number whose square has 4 digits, %2 that square.</extracomment>
-        <translation>Зміни обидва числа для множення на %1 або менше (%1 x %1 = %2).</translation>
+        <translation>Зроби обидва числа для множення не більшими за %1 (%1 x %1 = %2).</translation>
     </message>
     <message>
         <source>No division problem fits from %1 to %2: the answers start at the lowest number and the numbers to divide end at the highest.</source>
@@ -274,12 +274,12 @@
     <message>
         <source>Please change the lowest division number to %1 or less, or the highest to %2 or more.</source>
         <extracomment>%1 and %2 are the bounds that would give division problems.</extracomment>
-        <translation>Зміни найменше число для ділення на %1 або менше чи найбільше — на %2 або більше.</translation>
+        <translation>Зроби найменше число для ділення не більшим за %1 або найбільше — не меншим за %2.</translation>
     </message>
     <message>
         <source>Please change the lowest division number to %1 or less.</source>
         <extracomment>%1 is the bound that would give division problems.</extracomment>
-        <translation>Зміни найменше число для ділення на %1 або менше.</translation>
+        <translation>Зроби найменше число для ділення не більшим за %1.</translation>
     </message>
     <message>
         <source>The Minimum and Maximum numbers are the same!<byte value="xd"/>
@@ -289,7 +289,7 @@ This means that there is NO range of numbers to pick from. Please correct this t
     </message>
     <message>
         <source>Quizzle - NO RANGE??</source>
-        <translation>Quizzle - БЕЗ ДІАПАЗОНУ??</translation>
+        <translation>Quizzle — БЕЗ ДІАПАЗОНУ??</translation>
     </message>
     <message>
         <source>Based on your Lowest and Highest numbers, the range of numbers will be too small. This means that the same numbers may appear in the math expressions repeatedly. To avoid this, please change the lowest and highest numbers so that there is at least a difference of 10 numbers between them.</source>
@@ -333,7 +333,7 @@ This means that there is NO range of numbers to pick from. Please correct this t
     <message>
         <source>Your Score = %1%</source>
         <extracomment>%1 is the score in per cent: &quot;67%&quot;.</extracomment>
-        <translation>Твій рахунок = %1%</translation>
+        <translation>Твій результат = %1%</translation>
     </message>
     <message>
         <source>Your Skill level = %1</source>
@@ -342,7 +342,7 @@ This means that there is NO range of numbers to pick from. Please correct this t
     </message>
     <message>
         <source>Quizzle™ Progress Report</source>
-        <translation>Quizzle™ Звіт про успіхи</translation>
+        <translation>Звіт про успіхи Quizzle™</translation>
     </message>
 </context>
 <context>
@@ -363,7 +363,7 @@ This means that there is NO range of numbers to pick from. Please correct this t
     <message>
         <source>Quizzle™  -  %1 Practice Sheet No. %2  -  %3    Printed %4</source>
         <extracomment>The printed sheet&apos;s footer, in small print across the page: %1 is the operation (&quot;Addition&quot;), %2 the sheet number, %3 the notice of the terms the sheets are given under, %4 the date (&quot;Dec-05-2026&quot;).</extracomment>
-        <translation>Quizzle™  -  Аркуш вправ №&#xa0;%2 – %1  -  %3    Друк: %4</translation>
+        <translation>Quizzle™  —  Аркуш вправ №&#xa0;%2 — %1  —  %3    Друк: %4</translation>
     </message>
     <message>
         <source>Free to copy for classroom use</source>
@@ -371,7 +371,7 @@ This means that there is NO range of numbers to pick from. Please correct this t
     </message>
     <message>
         <source>Quizzle™  -  Answer Sheet</source>
-        <translation>Quizzle™  -  Відповіді</translation>
+        <translation>Quizzle™  —  Аркуш відповідей</translation>
     </message>
 </context>
 <context>
@@ -430,7 +430,7 @@ This means that there is NO range of numbers to pick from. Please correct this t
     </message>
     <message>
         <source>quick sums, sharp minds</source>
-        <translation>рахуй швидко, думай гостро</translation>
+        <translation>рахуй швидко, думай кмітливо</translation>
     </message>
     <message>
         <source>Setup</source>
@@ -454,7 +454,7 @@ This means that there is NO range of numbers to pick from. Please correct this t
     </message>
     <message>
         <source>Click here, or press F2 to solve problem</source>
-        <translation>Клацни тут або натисни F2, щоб побачити розв&apos;язок</translation>
+        <translation>Клацни тут або натисни F2, щоб розв&apos;язати приклад</translation>
     </message>
     <message>
         <source>New session</source>
@@ -479,7 +479,7 @@ This means that there is NO range of numbers to pick from. Please correct this t
     </message>
     <message>
         <source>Score</source>
-        <translation>Рахунок</translation>
+        <translation>Результат</translation>
     </message>
     <message>
         <source>Operation</source>
@@ -513,7 +513,7 @@ This means that there is NO range of numbers to pick from. Please correct this t
     </message>
     <message>
         <source>Answer max 4 numbers</source>
-        <translation>Не більше 4 цифр</translation>
+        <translation>Відповідь: не більше 4 цифр</translation>
     </message>
     <message>
         <source>Correct !!</source>
@@ -539,7 +539,7 @@ This means that there is NO range of numbers to pick from. Please correct this t
     </message>
     <message>
         <source>Nothing to Report for now - solve some math expressions first.</source>
-        <translation>Поки що звіт порожній - спершу розв&apos;яжи кілька прикладів.</translation>
+        <translation>Поки що звіт порожній — спершу розв&apos;яжи кілька прикладів.</translation>
     </message>
     <message>
         <source>%1 %2 %3 equals</source>
@@ -564,7 +564,7 @@ This means that there is NO range of numbers to pick from. Please correct this t
     <message>
         <source>Score %1, skill level %2</source>
         <extracomment>Told to screen readers after each answer: %1 is the score (&quot;83 %&quot;), %2 the skill level (a number from 0 to 100).</extracomment>
-        <translation>Рахунок %1, рівень %2</translation>
+        <translation>Результат %1, рівень %2</translation>
     </message>
 </context>
 <context>
@@ -642,7 +642,7 @@ This means that there is NO range of numbers to pick from. Please correct this t
     </message>
     <message>
         <source>Note - You will only be prompted for the password once per Quizzle session.</source>
-        <translation>Примітка - Пароль запитується лише один раз за сеанс роботи з Quizzle.</translation>
+        <translation>Примітка: пароль запитується лише один раз за сеанс роботи з Quizzle.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -669,7 +669,7 @@ This means that there is NO range of numbers to pick from. Please correct this t
     </message>
     <message>
         <source>Print Practice sheet and Answer sheet (two pages printed)</source>
-        <translation>Друкувати аркуш вправ і відповіді (дві сторінки)</translation>
+        <translation>Друкувати аркуш вправ і аркуш відповідей (дві сторінки)</translation>
     </message>
     <message>
         <source>Practice sheet only</source>
@@ -677,7 +677,7 @@ This means that there is NO range of numbers to pick from. Please correct this t
     </message>
     <message>
         <source>Practice sheet and answer sheet</source>
-        <translation>Аркуш вправ і відповіді</translation>
+        <translation>Аркуш вправ і аркуш відповідей</translation>
     </message>
     <message>
         <source> Close </source>
@@ -693,19 +693,19 @@ This means that there is NO range of numbers to pick from. Please correct this t
     </message>
     <message>
         <source>Prints each page with 35 math problems formatted into 5 columns by 7 rows, and can optionally include the Answer Sheet. Make sure your Printer is connected and ready to use, then follow these 3 steps -</source>
-        <translation>Друкує на кожній сторінці 35 прикладів у 5 стовпців і 7 рядків, за бажанням — з аркушем відповідей. Перевір, чи принтер підключено й готовий, і виконай ці 3 кроки -</translation>
+        <translation>Друкує на кожній сторінці 35 прикладів у 5 стовпців і 7 рядків, за бажанням — з аркушем відповідей. Перевір, чи принтер підключено й готовий, і виконай ці 3 кроки —</translation>
     </message>
     <message>
         <source>1. Select an Operation -</source>
-        <translation>1. Вибери дію -</translation>
+        <translation>1. Вибери дію —</translation>
     </message>
     <message>
         <source>2. Select ONE option -</source>
-        <translation>2. Вибери ОДИН варіант -</translation>
+        <translation>2. Вибери ОДИН варіант —</translation>
     </message>
     <message>
         <source>3. Click Printer icon below to begin printing -</source>
-        <translation>3. Натисни значок принтера нижче -</translation>
+        <translation>3. Натисни значок принтера нижче, щоб почати друк —</translation>
     </message>
     <message>
         <source>The ranges of numbers used in the printed sheets are based on your settings. To revise these ranges, close this window and click on the Setup button from the main screen.</source>
@@ -737,7 +737,7 @@ This means that there is NO range of numbers to pick from. Please correct this t
     </message>
     <message>
         <source>Change password...</source>
-        <translation>Змінити пароль...</translation>
+        <translation>Змінити пароль…</translation>
     </message>
     <message>
         <source>The number of the last practice sheet printed could not be read from the settings. Numbering starts again with sheet %1, so sheets printed earlier may carry the same numbers.</source>
@@ -752,7 +752,7 @@ This means that there is NO range of numbers to pick from. Please correct this t
     <message>
         <source>%1selected -</source>
         <extracomment>The choice so far: %1 is the operation with a blank on each side (&quot; Addition &quot;); the pages to print follow on the next line.</extracomment>
-        <translation>%1вибрано -</translation>
+        <translation>%1вибрано —</translation>
     </message>
     <message>
         <source>Continue with Print job?</source>
@@ -799,7 +799,7 @@ No sheet number was used up; you can start the print job again when the printer 
 
 Save the answer sheet as a PDF file instead?</source>
         <extracomment>%1 is the sheet number, %2 the reason in a sentence or two.</extracomment>
-        <translation>Аркуш вправ № %1 надруковано, але аркуш відповідей — ні.
+        <translation>Аркуш вправ №&#xa0;%1 надруковано, але аркуш відповідей — ні.
 
 %2
 
@@ -817,7 +817,7 @@ Save the answer sheet as a PDF file instead?</source>
     <message>
         <source>Quizzle Answer Sheet No. %1</source>
         <extracomment>%1 is the sheet number.</extracomment>
-        <translation>Quizzle Відповіді № %1</translation>
+        <translation>Аркуш відповідей Quizzle №&#xa0;%1</translation>
     </message>
     <message>
         <source>Save the answer sheet as PDF</source>
@@ -826,12 +826,12 @@ Save the answer sheet as a PDF file instead?</source>
     <message>
         <source>Answer Sheet %1.pdf</source>
         <extracomment>A file name: %1 is the sheet number.</extracomment>
-        <translation>Відповіді %1.pdf</translation>
+        <translation>Аркуш відповідей %1.pdf</translation>
     </message>
     <message>
         <source>Quizzle Practice Sheet No. %1</source>
         <extracomment>%1 is the sheet number.</extracomment>
-        <translation>Quizzle Аркуш вправ № %1</translation>
+        <translation>Аркуш вправ Quizzle №&#xa0;%1</translation>
     </message>
     <message>
         <source>Save the practice sheet as PDF</source>
@@ -851,11 +851,11 @@ Save the answer sheet as a PDF file instead?</source>
     </message>
     <message>
         <source>-- Configuration options --</source>
-        <translation>-- Налаштування --</translation>
+        <translation>-- Параметри --</translation>
     </message>
     <message>
         <source>Set up the range of Numbers to be used for each operation (1-999)</source>
-        <translation>Задай діапазон чисел для кожної дії (1-999)</translation>
+        <translation>Задай діапазон чисел для кожної дії (1–999)</translation>
     </message>
     <message>
         <source>%1 range</source>
@@ -905,7 +905,7 @@ Save the answer sheet as a PDF file instead?</source>
     <name>quizzle::ReportDialog</name>
     <message>
         <source>Quizzle Progress Report</source>
-        <translation>Quizzle Звіт про успіхи</translation>
+        <translation>Звіт про успіхи Quizzle</translation>
     </message>
     <message>
         <source> Close </source>
@@ -917,7 +917,7 @@ Save the answer sheet as a PDF file instead?</source>
     </message>
     <message>
         <source> Right click for Options </source>
-        <translation> Клацни правою кнопкою: опції </translation>
+        <translation> Клацни правою кнопкою: параметри </translation>
     </message>
     <message>
         <source>Progress report</source>
@@ -925,7 +925,7 @@ Save the answer sheet as a PDF file instead?</source>
     </message>
     <message>
         <source>Right-click Report window for clipboard options</source>
-        <translation>Правий клік у звіті — копіювання в буфер обміну</translation>
+        <translation>Клацни правою кнопкою у звіті — копіювання в буфер обміну</translation>
     </message>
     <message>
         <source> Print Report </source>

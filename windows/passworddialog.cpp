@@ -225,6 +225,23 @@ constexpr int kNewLabelWidth = 2040;
 constexpr int kNewBoxLeft = kMargin + kNewLabelWidth + kButtonGap;
 constexpr int kNewBoxWidth = kNewWidth - kNewBoxLeft - kMargin;
 constexpr int kNewMessageRowHeight = 405;
+
+// A caption as its box's spoken name: without the accelerator mark ("&&" is a written "&")
+// and without the colon at its end, nor the blank a language sets before that colon (French:
+// a no-break space, or a narrow one).
+QString spokenCaption(const QString& caption)
+{
+    QString name;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == u'&' && i + 1 < caption.size())
+            ++i;
+        name += caption.at(i);
+    }
+    name = name.trimmed();
+    if (name.endsWith(u':'))
+        name.chop(1);
+    return name.trimmed();
+}
 } // namespace
 
 NewPasswordDialog::NewPasswordDialog(RunState& shared, const Platform& platform, QWidget* owner)
@@ -241,8 +258,7 @@ NewPasswordDialog::NewPasswordDialog(RunState& shared, const Platform& platform,
         label->setGeometry(pxRect(kMargin, y + kLabelDrop, kNewLabelWidth, kLabelHeight));
         QLineEdit* box = passwordBox(name, this);
         box->setGeometry(pxRect(kNewBoxLeft, y, kNewBoxWidth, kBoxHeight));
-        // French sets a no-break space before the colon: it goes with it.
-        box->setAccessibleName(QString(caption).remove(u'&').remove(u':').trimmed());
+        box->setAccessibleName(spokenCaption(caption));
         label->setBuddy(box);
         y += kNewRowHeight;
         return box;

@@ -11,9 +11,11 @@
 #include "support/printcheck.h"
 #include "support/testplatform.h"
 #include "windows/mainwindow.h"
+#include "windows/passworddialog.h"
 #include "windows/practicesheetdialog.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -35,6 +37,8 @@ private Q_SLOTS:
     void germanMainWindowAndMessageBox();
     void germanReport();
     void germanPrintedSheet();
+    void passwordBoxesSpokenWithoutColon_data();
+    void passwordBoxesSpokenWithoutColon();
 };
 
 void TestTranslation::initTestCase()
@@ -136,7 +140,7 @@ void TestTranslation::germanMainWindowAndMessageBox()
         QTest::mouseClick(control(&fresh, "imgReport"), Qt::LeftButton);
         QCOMPARE(tp.messages.shown.size(), 1);
         const auto& shown = tp.messages.shown.first();
-        QCOMPARE(shown.text, u"Noch nichts im Bericht - löse zuerst ein paar Aufgaben."_qs);
+        QCOMPARE(shown.text, u"Noch nichts im Bericht – löse zuerst ein paar Aufgaben."_qs);
         QMessageBox box;
         setUpMessageBox(box, shown.text, shown.icon, MessageButtons::YesNo, shown.title);
         QCOMPARE(box.button(QMessageBox::Yes)->text(), u"&Ja"_qs);
@@ -155,11 +159,12 @@ void TestTranslation::germanReport()
     run.report = {2, 1, 1};
     run.skillText = QStringLiteral("4.5");
     const QString report = composeReport(run, QDate(2026, 12, 5));
-    QVERIFY2(report.startsWith(u"Quizzle™ Fortschrittsbericht\t\tDez. 05 2026\r\n\r\n"_qs),
+    QVERIFY2(report.startsWith(u"Quizzle™-Fortschrittsbericht\t\tDez. 05 2026\r\n\r\n"_qs),
              qPrintable(report));
-    for (const QString& part : {u"Aufgaben heute insgesamt = 2\tVersuche insgesamt = 2\r\n"_qs,
-                                u"Dein Ergebnis = 50%"_qs, u"Deine Leistungsstufe = 4.5"_qs,
-                                u"1.  12 + 7 = 19 - Richtig\t\t2.  6 x 4 = 20 - Falsch\r\n"_qs})
+    for (const QString& part :
+         {u"Aufgaben heute insgesamt = 2\tVersuche insgesamt = 2\r\n"_qs,
+          u"Deine Trefferquote = 50\u00a0%"_qs, u"Deine Leistungsstufe = 4.5"_qs,
+          u"1.  12 + 7 = 19 – Richtig\t\t2.  6 x 4 = 20 – Falsch\r\n"_qs})
         QVERIFY2(report.contains(part), qPrintable(part));
 }
 
@@ -182,7 +187,7 @@ void TestTranslation::germanPrintedSheet()
     }
     QCOMPARE(tp.messages.fileNameCaptions, QStringList{u"Übungsblatt als PDF speichern"_qs});
     QCOMPARE(tp.messages.shown.size(), 2);
-    QVERIFY2(tp.messages.shown.at(0).text.startsWith(u" Division gewählt -\r\n"_qs),
+    QVERIFY2(tp.messages.shown.at(0).text.startsWith(u" Division gewählt –\r\n"_qs),
              qPrintable(tp.messages.shown.at(0).text));
 
     QString error;
@@ -190,8 +195,38 @@ void TestTranslation::germanPrintedSheet()
     QVERIFY2(!text.isEmpty(), qPrintable(error));
     for (const QString& part :
          {u"Name:"_qs, u"Klasse:"_qs, u"Datum:"_qs, u"Übungsblatt Nr. 101 – Division"_qs,
-          u"Kopieren für den Unterricht erlaubt"_qs, u"Gedruckt Dez.-05-2026"_qs})
+          u"Kopieren für den Unterricht erlaubt"_qs, u"Gedruckt am Dez.-05-2026"_qs})
         QVERIFY2(text.contains(part), qPrintable(part + u" in " + text));
+}
+
+// A password box is named by its caption, less the colon and the blank some languages set
+// before it (French: a no-break space).
+void TestTranslation::passwordBoxesSpokenWithoutColon_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("English") << QString()
+                             << QStringList{u"Current password"_qs, u"New password"_qs,
+                                            u"Type it again"_qs};
+    QTest::newRow("French") << u"fr"_qs
+                            << QStringList{u"Mot de passe actuel"_qs, u"Nouveau mot de passe"_qs,
+                                           u"Retape-le"_qs};
+    QTest::newRow("Spanish, the mark inside a word")
+        << u"es"_qs << QStringList{u"Contraseña actual"_qs, u"Nueva contraseña"_qs, u"Repítela"_qs};
+}
+
+void TestTranslation::passwordBoxesSpokenWithoutColon()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, names);
+    const Translation translation(language);
+    test::TestPlatform tp;
+    RunState run;
+    NewPasswordDialog dialog(run, tp.platform(), nullptr);
+    const QStringList boxes{u"txtOldPword"_qs, u"txtNewPword"_qs, u"txtAgain"_qs};
+    for (qsizetype i = 0; i < boxes.size(); ++i)
+        QCOMPARE(control<QLineEdit>(&dialog, qPrintable(boxes.at(i)))->accessibleName(),
+                 names.at(i));
 }
 
 QTEST_MAIN(TestTranslation)
