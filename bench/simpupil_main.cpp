@@ -1,0 +1,97 @@
+// The simulated pupil (bench/simpupil.h) practising multiplication 1-10 x 1-10 with each
+// way of choosing problems, over 50 seeds, first with the model's parameters and then with
+// each parameter halved and doubled. Prints a Markdown table of the median number of
+// problems until 90 % of the facts are fluent.
+#include "bench/simpupil.h"
+
+#include "core/generator.h"
+#include "core/random.h"
+#include "core/runstate.h"
+
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+using namespace quizzle;
+using namespace quizzle::sim;
+
+namespace {
+
+constexpr int kSeeds = 50;
+
+// Today's drawing: each problem drawn at random from the range, as the drill draws it.
+class RandomDrawing final : public Drawing
+{
+public:
+    explicit RandomDrawing(quint64 seed) : m_random(seed)
+    {
+        m_ranges[Operation::Multiplication] = {1, 10};
+    }
+    void startSession(QDate) override {}
+    Fact next(const FactRecord&) override
+    {
+        m_clock.set(m_clock.secondsSinceMidnight() + 5);
+        const Problem p = drawProblem(Operation::Multiplication, m_ranges, m_random, m_clock);
+        return factOf(Operation::Multiplication, p.left, p.right);
+    }
+
+private:
+    MixingRandom m_random;
+    FixedClock m_clock{36000};
+    NumberRanges m_ranges;
+};
+
+using DrawingMaker = std::function<std::unique_ptr<Drawing>(quint64 seed)>;
+
+struct Median
+{
+    double problems = 0;
+    int unreached = 0;
+};
+
+Median medianProblems(const PupilParameters& parameters, const DrawingMaker& make)
+{
+    QList<int> problems;
+    Median m;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        SimulatedPupil pupil(parameters, quint64(seed));
+        const std::unique_ptr<Drawing> drawing = make(quint64(seed));
+        const RunResult r = practise(pupil, *drawing);
+        problems.append(r.problems);
+        if (!r.reached)
+            ++m.unreached;
+    }
+    std::sort(problems.begin(), problems.end());
+    m.problems = (problems[kSeeds / 2 - 1] + problems[kSeeds / 2]) / 2.0;
+    return m;
+}
+
+} // namespace
+
+int main()
+{
+    const DrawingMaker today = [](quint64 seed) { return std::make_unique<RandomDrawing>(seed); };
+    QTextStream out(stdout);
+    out << "| Model | Today's drawing |\n|---|---|\n";
+    const auto row = [&](const QString& name, const PupilParameters& p) {
+        const Median t = medianProblems(p, today);
+        out << "| " << name << " | " << t.problems;
+        if (t.unreached)
+            out << " (" << t.unreached << " not reached)";
+        out << " |\n";
+        out.flush();
+    };
+    const PupilParameters base;
+    row(QStringLiteral("as published"), base);
+    for (const ParameterRef& ref : parameterList()) {
+        for (const double factor : {0.5, 2.0}) {
+            PupilParameters p = base;
+            p.*ref.member *= factor;
+            row(QStringLiteral("%1 x %2").arg(QString::fromLatin1(ref.name)).arg(factor), p);
+        }
+    }
+    return 0;
+}
