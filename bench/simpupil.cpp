@@ -79,8 +79,8 @@ double SimulatedPupil::activation(const Fact& fact) const
 void SimulatedPupil::addTrace(QList<Trace>& traces)
 {
     const double m = activationOf(traces);
-    const double decay = std::isinf(m) ? m_p.decayIntercept
-                                       : m_p.decayScale * std::exp(m) + m_p.decayIntercept;
+    const double decay =
+        std::isinf(m) ? m_p.decayIntercept : m_p.decayScale * std::exp(m) + m_p.decayIntercept;
     traces.append({m_now, decay});
 }
 

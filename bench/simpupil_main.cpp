@@ -4,6 +4,7 @@
 // problems until 90 % of the facts are fluent.
 #include "bench/simpupil.h"
 
+#include "core/adaptivepractice.h"
 #include "core/generator.h"
 #include "core/random.h"
 #include "core/runstate.h"
@@ -44,6 +45,36 @@ private:
     NumberRanges m_ranges;
 };
 
+// The adaptive practice: each problem chosen from the record and the session so far.
+class AdaptiveDrawing final : public Drawing
+{
+public:
+    explicit AdaptiveDrawing(quint64 seed) : m_random(seed)
+    {
+        m_ranges[Operation::Multiplication] = {1, 10};
+    }
+    void startSession(QDate day) override
+    {
+        m_day = day;
+        m_session.clear();
+    }
+    Fact next(const FactRecord& record) override
+    {
+        m_clock.set(m_clock.secondsSinceMidnight() + 5);
+        const SessionProblem p = nextAdaptiveFact(record, m_session, Operation::Multiplication,
+                                                  m_ranges, m_day, m_random, m_clock);
+        m_session.append(p);
+        return p.fact;
+    }
+
+private:
+    MixingRandom m_random;
+    FixedClock m_clock{36000};
+    NumberRanges m_ranges;
+    QDate m_day;
+    QList<SessionProblem> m_session;
+};
+
 using DrawingMaker = std::function<std::unique_ptr<Drawing>(quint64 seed)>;
 
 struct Median
@@ -74,14 +105,24 @@ Median medianProblems(const PupilParameters& parameters, const DrawingMaker& mak
 int main()
 {
     const DrawingMaker today = [](quint64 seed) { return std::make_unique<RandomDrawing>(seed); };
+    const DrawingMaker adaptive = [](quint64 seed) {
+        return std::make_unique<AdaptiveDrawing>(seed);
+    };
     QTextStream out(stdout);
-    out << "| Model | Today's drawing |\n|---|---|\n";
+    out << "| Model | Today's drawing | Adaptive | Fewer problems |\n|---|---|---|---|\n";
+    const auto cell = [&](const Median& m) {
+        out << " | " << m.problems;
+        if (m.unreached)
+            out << " (" << m.unreached << " not reached)";
+    };
     const auto row = [&](const QString& name, const PupilParameters& p) {
         const Median t = medianProblems(p, today);
-        out << "| " << name << " | " << t.problems;
-        if (t.unreached)
-            out << " (" << t.unreached << " not reached)";
-        out << " |\n";
+        const Median a = medianProblems(p, adaptive);
+        out << "| " << name;
+        cell(t);
+        cell(a);
+        out << " | " << QString::number(100.0 * (1.0 - a.problems / t.problems), 'f', 0)
+            << " % |\n";
         out.flush();
     };
     const PupilParameters base;
