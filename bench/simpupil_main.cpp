@@ -102,8 +102,10 @@ Median medianProblems(const PupilParameters& parameters, const DrawingMaker& mak
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    // With --base, only the model's own parameters.
+    const bool baseOnly = argc > 1 && QByteArray(argv[1]) == "--base";
     const DrawingMaker today = [](quint64 seed) { return std::make_unique<RandomDrawing>(seed); };
     const DrawingMaker adaptive = [](quint64 seed) {
         return std::make_unique<AdaptiveDrawing>(seed);
@@ -127,6 +129,8 @@ int main()
     };
     const PupilParameters base;
     row(QStringLiteral("as published"), base);
+    if (baseOnly)
+        return 0;
     for (const ParameterRef& ref : parameterList()) {
         for (const double factor : {0.5, 2.0}) {
             PupilParameters p = base;

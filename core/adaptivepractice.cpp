@@ -67,6 +67,19 @@ SessionProblem nextAdaptiveFact(const FactRecord& record, const QList<SessionPro
                                 RandomSource& random, const Clock& clock)
 {
     const FactSpace space(op, ranges[op]);
+    // FactSpace::contains searches its lists; a fact seen is checked against flags here.
+    const auto flags = [](const QList<int>& values) {
+        QList<bool> in(values.isEmpty() ? 0 : values.last() + 1, false);
+        for (int v : values)
+            in[v] = true;
+        return in;
+    };
+    const QList<bool> firstIn = flags(space.firsts());
+    const QList<bool> secondIn = flags(space.seconds());
+    const auto inSpace = [&](const Fact& f) {
+        return f.first >= 0 && f.first < firstIn.size() && firstIn.at(f.first) && f.second >= 0 &&
+               f.second < secondIn.size() && secondIn.at(f.second);
+    };
     const auto n = static_cast<int>(session.size());
     QHash<Fact, InSession> shown;
     shown.reserve(n);
@@ -89,7 +102,7 @@ SessionProblem nextAdaptiveFact(const FactRecord& record, const QList<SessionPro
     const qint64 dayKey = today.toJulianDay();
 
     record.forEachSeen(op, [&](const Fact& fact, const FactRecord::FactHistory& h) {
-        if (!space.contains(fact))
+        if (!inSpace(fact))
             return;
         const bool known = isKnown(h);
         anyKnown = anyKnown || known;
@@ -105,8 +118,12 @@ SessionProblem nextAdaptiveFact(const FactRecord& record, const QList<SessionPro
             return;
 
         const qint64 sinceShown = seenNow ? n - inSession->last : 0;
-        // Never shown this session first, oldest day first; then least recently shown.
-        offer(spare, fact, seenNow ? (qint64(1) << 41) - sinceShown : h.lastDay.toJulianDay());
+        // Facts still being learnt first, then known ones not yet fluent, then fluent ones;
+        // within each, never shown this session first, oldest day first, then least
+        // recently shown.
+        const qint64 kind = !known ? 0 : h.state != FactState::Fluent ? 1 : 2;
+        offer(spare, fact,
+              (kind << 44) + (seenNow ? (qint64(1) << 41) - sinceShown : h.lastDay.toJulianDay()));
         if (seenNow && h.state == FactState::Missed) {
             // Missed in this session: waiting since then, behind any from earlier ones.
             offer(waiting, fact, (qint64(1) << 40) + inSession->last);
@@ -125,7 +142,11 @@ SessionProblem nextAdaptiveFact(const FactRecord& record, const QList<SessionPro
             } else if (h.lastDay < today) {
                 offer(learning, fact, (qint64(1) << 40) + h.lastDay.toJulianDay());
             }
-        } else if (!seenNow && h.state == FactState::Fluent) {
+        } else if (!seenNow && h.state != FactState::Fluent) {
+            // Known at its first showing: once more, the next session, makes it fluent.
+            if (h.lastDay < today)
+                offer(learning, fact, (qint64(1) << 42) + h.lastDay.toJulianDay());
+        } else if (!seenNow) {
             const qint64 due = h.lastDay.toJulianDay() + fluentInterval(fastRightRun(h.showings));
             if (due <= dayKey)
                 offer(fluentDue, fact, due);
@@ -142,7 +163,7 @@ SessionProblem nextAdaptiveFact(const FactRecord& record, const QList<SessionPro
         for (int i = 0; i < kNewFactDraws; ++i) {
             const Problem p = drawProblem(op, ranges, random, clock);
             const Fact fact = factOf(op, p.left, p.right);
-            if (record.summary(fact).state == FactState::NotSeen && space.contains(fact) &&
+            if (record.summary(fact).state == FactState::NotSeen && inSpace(fact) &&
                 !shown.contains(fact))
                 return {fact, false};
         }

@@ -99,7 +99,9 @@ void TestAdaptivePractice::nextFact_data()
         << QStringList{u"-3 2x2 F"_s, u"0 7x8 S"_s, u"0 2x2 F"_s, u"0 2x3 F"_s, u"0 2x4 F"_s}
         << u"7x8"_s;
     QTest::newRow("not sooner: a new fact after a known one")
-        << QStringList{u"-3 2x2 F"_s, u"0 7x8 S"_s, u"0 2x3 F"_s} << u"new"_s;
+        << QStringList{u"-4 2x2 F"_s, u"-3 2x2 F"_s, u"0 7x8 S"_s, u"0 2x3 F"_s} << u"new"_s;
+    QTest::newRow("known at its first showing: back the next session")
+        << QStringList{u"-4 2x2 F"_s, u"-3 2x2 F"_s, u"-1 6x7 F"_s} << u"6x7"_s;
     QTest::newRow("no new fact after one still learnt")
         << QStringList{u"-3 2x2 F"_s, u"-2 2x2 F"_s, u"0 2x4 F"_s, u"0 7x8 S"_s} << u"2x2"_s;
     QTest::newRow("four facts still learnt introduced: no more new ones")
