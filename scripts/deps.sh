@@ -9,8 +9,10 @@ set -euo pipefail
 # message boxes) in the user's language.
 build_pkgs=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
             qt6-l10n-tools qt6-translations-l10n fonts-liberation)
+# weston and qt6-wayland: the windows on a private headless Wayland compositor; xdotool:
+# real pointer drags on a private X display.
 test_pkgs=(cups poppler-utils xvfb xauth at-spi2-core dbus-daemon desktop-file-utils appstream
-           dpkg-dev file man-db groff-base)
+           dpkg-dev file man-db groff-base weston qt6-wayland xdotool)
 # bench/run.sh: xdotool, Xvfb, GNU time, xwd (x11-apps), xev (x11-utils), column.
 bench_pkgs=(xdotool xvfb time x11-apps x11-utils bsdextrautils)
 memcheck_pkgs=(valgrind)

@@ -1,6 +1,7 @@
 #include "windows/framewindow.h"
 
 #include "platform/fonts.h"
+#include "windows/facedrag.h"
 #include "windows/pictures.h"
 #include "windows/twips.h"
 #include "windows/widgets.h"
@@ -28,6 +29,8 @@ FrameWindow::FrameWindow(const QString& objectName, const QString& exitToolTip, 
     setObjectName(objectName);
     setFixedSize(pxSize(kFrameWidthTwips, kFrameHeightTwips));
     setMouseTracking(true);
+    // No title bar to hold: the face itself moves the window.
+    new FaceDrag(this);
 
     m_exit = new TextButton(QStringLiteral("X"), this);
     m_exit->setObjectName(QStringLiteral("lblExit"));

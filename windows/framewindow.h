@@ -12,7 +12,8 @@ class TextButton;
 // The frame the main, setup, report and practice-sheet windows share: a fixed client
 // area of 8220 x 5055 twips, a thin border and no title bar, a background picture,
 // centred on the screen, and the "X" label lblExit in the upper-right corner that
-// grows from 12 to 14 points under the pointer and closes the window.
+// grows from 12 to 14 points under the pointer and closes the window. A left-button drag
+// on the face moves the window (FaceDrag).
 class FrameWindow : public QDialog
 {
     Q_OBJECT

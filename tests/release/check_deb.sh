@@ -41,6 +41,10 @@ for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6print
     libqt6svg6 fonts-liberation qt6-translations-l10n; do
     grep -qxF "$needed" <<<"$depends_names" || fail "Depends lacks $needed: $depends"
 done
+# The Wayland platform plugin is recommended, not required: X11 serves without it.
+recommends_names=$(dpkg-deb -f "$deb" Recommends | sed 's/ *([^)]*)//g; s/, */\n/g')
+grep -qxF qt6-wayland <<<"$recommends_names" || fail "Recommends lacks qt6-wayland"
+grep -qxF qt6-wayland <<<"$depends_names" && fail "Depends names qt6-wayland: $depends"
 
 # Exactly the files a user should get, with their modes: the manual page in English and in
 # each language it is translated into (docs/quizzle.<language>.6).
