@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Quizzle needs that are missing; usage:
-#   deps.sh build|test|bench|memcheck
+#   deps.sh build|test|bench|memcheck|screenreader
 # Every group but build also brings what the build needs. Runs apt-get as root, or through
 # sudo for an ordinary user.
 set -euo pipefail
@@ -16,6 +16,8 @@ test_pkgs=(cups poppler-utils xvfb xauth at-spi2-core dbus-daemon desktop-file-u
 # bench/run.sh: xdotool, Xvfb, GNU time, xwd (x11-apps), xev (x11-utils), column.
 bench_pkgs=(xdotool xvfb time x11-apps x11-utils bsdextrautils)
 memcheck_pkgs=(valgrind)
+# scripts/orca-check.sh: the screen reader, its speech server (dummy output) and real keys.
+screenreader_pkgs=(orca speech-dispatcher xdotool xvfb at-spi2-core dbus-daemon)
 
 want=("${build_pkgs[@]}")
 case ${1:-build} in
@@ -23,8 +25,9 @@ build) ;;
 test) want+=("${test_pkgs[@]}") ;;
 bench) want+=("${bench_pkgs[@]}") ;;
 memcheck) want+=("${memcheck_pkgs[@]}") ;;
+screenreader) want+=("${screenreader_pkgs[@]}") ;;
 *)
-    echo "usage: deps.sh build|test|bench|memcheck" >&2
+    echo "usage: deps.sh build|test|bench|memcheck|screenreader" >&2
     exit 2
     ;;
 esac

@@ -393,6 +393,11 @@ Damit gibt es KEINEN Zahlenbereich, aus dem gewählt werden kann. Bitte korrigie
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>How a screen reader reads the version: %1 the numbers, as in &quot;2.0.20&quot;.</extracomment>
+        <translation>Version %1</translation>
+    </message>
 </context>
 <context>
     <name>quizzle::MainWindow</name>
@@ -565,6 +570,31 @@ Damit gibt es KEINEN Zahlenbereich, aus dem gewählt werden kann. Bitte korrigie
         <source>Score %1, skill level %2</source>
         <extracomment>Told to screen readers after each answer: %1 is the score (&quot;83 %&quot;), %2 the skill level (a number from 0 to 100).</extracomment>
         <translation>Trefferquote %1, Leistungsstufe %2</translation>
+    </message>
+    <message>
+        <source>Quizzle. To start, press plus, minus, star or slash. Type each answer and press Enter. F2 shows the answer, F3 reads your answer back, F1 repeats this, Esc ends.</source>
+        <extracomment>Told to screen readers at start and on F1. Name the keys as they are called in the language; the keys are the same.</extracomment>
+        <translation>Quizzle. Zum Beginnen drücke Plus, Minus, Stern oder Schrägstrich. Tippe jede Antwort ein und drücke die Eingabetaste. F2 zeigt die Antwort, F3 liest deine Antwort vor, F1 wiederholt dies, Esc beendet.</translation>
+    </message>
+    <message>
+        <source>Press F1 to hear what to do and which keys to use</source>
+        <extracomment>The tool tip of the main window&apos;s face.</extracomment>
+        <translation>Drücke F1, um zu hören, was zu tun ist und welche Tasten es gibt</translation>
+    </message>
+    <message>
+        <source>Removed %1</source>
+        <extracomment>Told to screen readers on Backspace: %1 is the digit taken away.</extracomment>
+        <translation>%1 entfernt</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3, no answer yet</source>
+        <extracomment>F3 before a digit is typed: %1 and %3 are the numbers, %2 the spoken sign (&quot;7 times 8, no answer yet&quot;).</extracomment>
+        <translation>%1 %2 %3, noch keine Antwort</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3, your answer %4</source>
+        <extracomment>F3 reads back the problem and the answer typed so far: %1 and %3 are the numbers, %2 the spoken sign, %4 the answer (&quot;7 times 8, your answer 54&quot;).</extracomment>
+        <translation>%1 %2 %3, deine Antwort %4</translation>
     </message>
 </context>
 <context>
@@ -842,6 +872,15 @@ Möchtest du das Lösungsblatt stattdessen als PDF-Datei speichern?</translation
         <extracomment>A file name: %1 is the sheet number.</extracomment>
         <translation>Übungsblatt %1.pdf</translation>
     </message>
+    <message>
+        <source>Numbers from %1 to %2</source>
+        <extracomment>A screen reader&apos;s description of an operation of the practice sheets: the lowest and the highest number its problems use.</extracomment>
+        <translation>Zahlen von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Prints the sheets chosen above</source>
+        <translation>Druckt die oben gewählten Blätter</translation>
+    </message>
 </context>
 <context>
     <name>quizzle::RangeSetupDialog</name>
@@ -899,6 +938,20 @@ Möchtest du das Lösungsblatt stattdessen als PDF-Datei speichern?</translation
     <message>
         <source>Your changes could not be saved, because the settings cannot be written. Please make sure your settings file can be written, then click Save again.</source>
         <translation>Deine Änderungen konnten nicht gespeichert werden, weil die Einstellungen nicht geschrieben werden können. Sorge dafür, dass deine Einstellungsdatei beschreibbar ist, und klicke dann noch einmal auf Speichern.</translation>
+    </message>
+    <message>
+        <source>To save your changes, press Tab until the Save button and then Enter; to cancel, press Esc.</source>
+        <extracomment>What a screen reader says for the text about the Save and X buttons: the same with the keys of this window.</extracomment>
+        <translation>Um deine Änderungen zu speichern, drücke die Tabulatortaste bis zum Knopf Speichern und dann die Eingabetaste; zum Abbrechen drücke Esc.</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>Told to screen readers for a range box left empty.</extracomment>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Stores the ranges and closes the window</source>
+        <translation>Speichert die Zahlenbereiche und schließt das Fenster</translation>
     </message>
 </context>
 <context>
@@ -969,6 +1022,23 @@ Möchtest du ihn stattdessen als PDF-Datei speichern?</translation>
         <extracomment>%1 is the path of the PDF file.</extracomment>
         <translation>Der Fortschrittsbericht wurde gespeichert als
 %1</translation>
+    </message>
+    <message>
+        <source>Press the Menu key or Shift+F10 in the report for clipboard options</source>
+        <extracomment>What a screen reader says for the text about right-clicking: the same with keys.</extracomment>
+        <translation>Drücke im Bericht die Menütaste oder Umschalt+F10 für die Optionen der Zwischenablage</translation>
+    </message>
+    <message numerus="yes">
+        <source>Clipboard menu, %n items</source>
+        <extracomment>Told to screen readers as the report&apos;s clipboard menu opens: %n is the number of its items.</extracomment>
+        <translation>
+            <numerusform>Menü der Zwischenablage, %n Eintrag</numerusform>
+            <numerusform>Menü der Zwischenablage, %n Einträge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Asks first, then prints the report</source>
+        <translation>Fragt zuerst und druckt dann den Bericht</translation>
     </message>
 </context>
 </TS>

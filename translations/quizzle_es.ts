@@ -393,6 +393,11 @@ Así NO hay ningún rango de números entre los que elegir. Corrígelo y vuelve 
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
     </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>How a screen reader reads the version: %1 the numbers, as in &quot;2.0.20&quot;.</extracomment>
+        <translation>Versión %1</translation>
+    </message>
 </context>
 <context>
     <name>quizzle::MainWindow</name>
@@ -565,6 +570,31 @@ Así NO hay ningún rango de números entre los que elegir. Corrígelo y vuelve 
         <source>Score %1, skill level %2</source>
         <extracomment>Told to screen readers after each answer: %1 is the score (&quot;83 %&quot;), %2 the skill level (a number from 0 to 100).</extracomment>
         <translation>Puntuación %1, nivel %2</translation>
+    </message>
+    <message>
+        <source>Quizzle. To start, press plus, minus, star or slash. Type each answer and press Enter. F2 shows the answer, F3 reads your answer back, F1 repeats this, Esc ends.</source>
+        <extracomment>Told to screen readers at start and on F1. Name the keys as they are called in the language; the keys are the same.</extracomment>
+        <translation>Quizzle. Para empezar, pulsa más, menos, asterisco o barra. Escribe cada respuesta y pulsa Intro. F2 muestra la respuesta, F3 lee tu respuesta, F1 repite esto, Esc termina.</translation>
+    </message>
+    <message>
+        <source>Press F1 to hear what to do and which keys to use</source>
+        <extracomment>The tool tip of the main window&apos;s face.</extracomment>
+        <translation>Pulsa F1 para oír qué hacer y qué teclas usar</translation>
+    </message>
+    <message>
+        <source>Removed %1</source>
+        <extracomment>Told to screen readers on Backspace: %1 is the digit taken away.</extracomment>
+        <translation>%1 borrado</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3, no answer yet</source>
+        <extracomment>F3 before a digit is typed: %1 and %3 are the numbers, %2 the spoken sign (&quot;7 times 8, no answer yet&quot;).</extracomment>
+        <translation>%1 %2 %3, aún sin respuesta</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3, your answer %4</source>
+        <extracomment>F3 reads back the problem and the answer typed so far: %1 and %3 are the numbers, %2 the spoken sign, %4 the answer (&quot;7 times 8, your answer 54&quot;).</extracomment>
+        <translation>%1 %2 %3, tu respuesta %4</translation>
     </message>
 </context>
 <context>
@@ -842,6 +872,15 @@ Save the answer sheet as a PDF file instead?</source>
         <extracomment>A file name: %1 is the sheet number.</extracomment>
         <translation>Hoja de ejercicios %1.pdf</translation>
     </message>
+    <message>
+        <source>Numbers from %1 to %2</source>
+        <extracomment>A screen reader&apos;s description of an operation of the practice sheets: the lowest and the highest number its problems use.</extracomment>
+        <translation>Números del %1 al %2</translation>
+    </message>
+    <message>
+        <source>Prints the sheets chosen above</source>
+        <translation>Imprime las hojas elegidas arriba</translation>
+    </message>
 </context>
 <context>
     <name>quizzle::RangeSetupDialog</name>
@@ -899,6 +938,20 @@ Save the answer sheet as a PDF file instead?</source>
     <message>
         <source>Your changes could not be saved, because the settings cannot be written. Please make sure your settings file can be written, then click Save again.</source>
         <translation>No se pudieron guardar tus cambios porque no se puede escribir la configuración. Asegúrate de que se pueda escribir en tu archivo de configuración y vuelve a hacer clic en Guardar.</translation>
+    </message>
+    <message>
+        <source>To save your changes, press Tab until the Save button and then Enter; to cancel, press Esc.</source>
+        <extracomment>What a screen reader says for the text about the Save and X buttons: the same with the keys of this window.</extracomment>
+        <translation>Para guardar los cambios, pulsa Tab hasta el botón Guardar y luego Intro; para cancelar, pulsa Esc.</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>Told to screen readers for a range box left empty.</extracomment>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>Stores the ranges and closes the window</source>
+        <translation>Guarda los rangos y cierra la ventana</translation>
     </message>
 </context>
 <context>
@@ -969,6 +1022,23 @@ Do you want to save it as a PDF file instead?</source>
         <extracomment>%1 is the path of the PDF file.</extracomment>
         <translation>El informe de progreso se guardó como
 %1</translation>
+    </message>
+    <message>
+        <source>Press the Menu key or Shift+F10 in the report for clipboard options</source>
+        <extracomment>What a screen reader says for the text about right-clicking: the same with keys.</extracomment>
+        <translation>Pulsa la tecla Menú o Mayús+F10 en el informe para las opciones del portapapeles</translation>
+    </message>
+    <message numerus="yes">
+        <source>Clipboard menu, %n items</source>
+        <extracomment>Told to screen readers as the report&apos;s clipboard menu opens: %n is the number of its items.</extracomment>
+        <translation>
+            <numerusform>Menú del portapapeles, %n elemento</numerusform>
+            <numerusform>Menú del portapapeles, %n elementos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Asks first, then prints the report</source>
+        <translation>Pregunta primero y luego imprime el informe</translation>
     </message>
 </context>
 </TS>

@@ -393,6 +393,11 @@ Il n&apos;y a donc AUCUNE plage de nombres où choisir. Corrige cela, puis cliqu
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
     </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>How a screen reader reads the version: %1 the numbers, as in &quot;2.0.20&quot;.</extracomment>
+        <translation>Version %1</translation>
+    </message>
 </context>
 <context>
     <name>quizzle::MainWindow</name>
@@ -565,6 +570,31 @@ Il n&apos;y a donc AUCUNE plage de nombres où choisir. Corrige cela, puis cliqu
         <source>Score %1, skill level %2</source>
         <extracomment>Told to screen readers after each answer: %1 is the score (&quot;83 %&quot;), %2 the skill level (a number from 0 to 100).</extracomment>
         <translation>Score %1, niveau %2</translation>
+    </message>
+    <message>
+        <source>Quizzle. To start, press plus, minus, star or slash. Type each answer and press Enter. F2 shows the answer, F3 reads your answer back, F1 repeats this, Esc ends.</source>
+        <extracomment>Told to screen readers at start and on F1. Name the keys as they are called in the language; the keys are the same.</extracomment>
+        <translation>Quizzle. Pour commencer, appuie sur plus, moins, étoile ou barre oblique. Tape chaque réponse et appuie sur Entrée. F2 montre la réponse, F3 relit ta réponse, F1 répète ceci, Échap termine.</translation>
+    </message>
+    <message>
+        <source>Press F1 to hear what to do and which keys to use</source>
+        <extracomment>The tool tip of the main window&apos;s face.</extracomment>
+        <translation>Appuie sur F1 pour entendre quoi faire et quelles touches utiliser</translation>
+    </message>
+    <message>
+        <source>Removed %1</source>
+        <extracomment>Told to screen readers on Backspace: %1 is the digit taken away.</extracomment>
+        <translation>%1 effacé</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3, no answer yet</source>
+        <extracomment>F3 before a digit is typed: %1 and %3 are the numbers, %2 the spoken sign (&quot;7 times 8, no answer yet&quot;).</extracomment>
+        <translation>%1 %2 %3, pas encore de réponse</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3, your answer %4</source>
+        <extracomment>F3 reads back the problem and the answer typed so far: %1 and %3 are the numbers, %2 the spoken sign, %4 the answer (&quot;7 times 8, your answer 54&quot;).</extracomment>
+        <translation>%1 %2 %3, ta réponse %4</translation>
     </message>
 </context>
 <context>
@@ -842,6 +872,15 @@ Enregistrer plutôt le corrigé en fichier PDF&#xa0;?</translation>
         <extracomment>A file name: %1 is the sheet number.</extracomment>
         <translation>Fiche d&apos;exercices %1.pdf</translation>
     </message>
+    <message>
+        <source>Numbers from %1 to %2</source>
+        <extracomment>A screen reader&apos;s description of an operation of the practice sheets: the lowest and the highest number its problems use.</extracomment>
+        <translation>Nombres de %1 à %2</translation>
+    </message>
+    <message>
+        <source>Prints the sheets chosen above</source>
+        <translation>Imprime les fiches choisies ci-dessus</translation>
+    </message>
 </context>
 <context>
     <name>quizzle::RangeSetupDialog</name>
@@ -899,6 +938,20 @@ Enregistrer plutôt le corrigé en fichier PDF&#xa0;?</translation>
     <message>
         <source>Your changes could not be saved, because the settings cannot be written. Please make sure your settings file can be written, then click Save again.</source>
         <translation>Tes modifications n&apos;ont pas pu être enregistrées, car les réglages ne peuvent pas être écrits. Vérifie que ton fichier de réglages est accessible en écriture, puis clique de nouveau sur Enregistrer.</translation>
+    </message>
+    <message>
+        <source>To save your changes, press Tab until the Save button and then Enter; to cancel, press Esc.</source>
+        <extracomment>What a screen reader says for the text about the Save and X buttons: the same with the keys of this window.</extracomment>
+        <translation>Pour enregistrer tes modifications, appuie sur Tab jusqu&apos;au bouton Enregistrer, puis sur Entrée&#xa0;; pour annuler, appuie sur Échap.</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>Told to screen readers for a range box left empty.</extracomment>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>Stores the ranges and closes the window</source>
+        <translation>Enregistre les plages et ferme la fenêtre</translation>
     </message>
 </context>
 <context>
@@ -969,6 +1022,23 @@ Veux-tu plutôt l&apos;enregistrer en fichier PDF&#xa0;?</translation>
         <extracomment>%1 is the path of the PDF file.</extracomment>
         <translation>Le bilan des progrès a été enregistré sous
 %1</translation>
+    </message>
+    <message>
+        <source>Press the Menu key or Shift+F10 in the report for clipboard options</source>
+        <extracomment>What a screen reader says for the text about right-clicking: the same with keys.</extracomment>
+        <translation>Appuie sur la touche Menu ou Maj+F10 dans le bilan pour les options du presse-papiers</translation>
+    </message>
+    <message numerus="yes">
+        <source>Clipboard menu, %n items</source>
+        <extracomment>Told to screen readers as the report&apos;s clipboard menu opens: %n is the number of its items.</extracomment>
+        <translation>
+            <numerusform>Menu du presse-papiers, %n élément</numerusform>
+            <numerusform>Menu du presse-papiers, %n éléments</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Asks first, then prints the report</source>
+        <translation>Demande d&apos;abord, puis imprime le bilan</translation>
     </message>
 </context>
 </TS>

@@ -393,6 +393,11 @@ This means that there is NO range of numbers to pick from. Please correct this t
         <source>&amp;Close</source>
         <translation>&amp;Закрити</translation>
     </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>How a screen reader reads the version: %1 the numbers, as in &quot;2.0.20&quot;.</extracomment>
+        <translation>Версія %1</translation>
+    </message>
 </context>
 <context>
     <name>quizzle::MainWindow</name>
@@ -565,6 +570,31 @@ This means that there is NO range of numbers to pick from. Please correct this t
         <source>Score %1, skill level %2</source>
         <extracomment>Told to screen readers after each answer: %1 is the score (&quot;83 %&quot;), %2 the skill level (a number from 0 to 100).</extracomment>
         <translation>Результат %1, рівень %2</translation>
+    </message>
+    <message>
+        <source>Quizzle. To start, press plus, minus, star or slash. Type each answer and press Enter. F2 shows the answer, F3 reads your answer back, F1 repeats this, Esc ends.</source>
+        <extracomment>Told to screen readers at start and on F1. Name the keys as they are called in the language; the keys are the same.</extracomment>
+        <translation>Quizzle. Щоб почати, натисни плюс, мінус, зірочку або скісну риску. Введи кожну відповідь і натисни Enter. F2 показує відповідь, F3 читає твою відповідь, F1 повторює це, Esc завершує.</translation>
+    </message>
+    <message>
+        <source>Press F1 to hear what to do and which keys to use</source>
+        <extracomment>The tool tip of the main window&apos;s face.</extracomment>
+        <translation>Натисни F1, щоб почути, що робити і які клавіші є</translation>
+    </message>
+    <message>
+        <source>Removed %1</source>
+        <extracomment>Told to screen readers on Backspace: %1 is the digit taken away.</extracomment>
+        <translation>%1 стерто</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3, no answer yet</source>
+        <extracomment>F3 before a digit is typed: %1 and %3 are the numbers, %2 the spoken sign (&quot;7 times 8, no answer yet&quot;).</extracomment>
+        <translation>%1 %2 %3, відповіді ще немає</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3, your answer %4</source>
+        <extracomment>F3 reads back the problem and the answer typed so far: %1 and %3 are the numbers, %2 the spoken sign, %4 the answer (&quot;7 times 8, your answer 54&quot;).</extracomment>
+        <translation>%1 %2 %3, твоя відповідь %4</translation>
     </message>
 </context>
 <context>
@@ -842,6 +872,15 @@ Save the answer sheet as a PDF file instead?</source>
         <extracomment>A file name: %1 is the sheet number.</extracomment>
         <translation>Аркуш вправ %1.pdf</translation>
     </message>
+    <message>
+        <source>Numbers from %1 to %2</source>
+        <extracomment>A screen reader&apos;s description of an operation of the practice sheets: the lowest and the highest number its problems use.</extracomment>
+        <translation>Числа від %1 до %2</translation>
+    </message>
+    <message>
+        <source>Prints the sheets chosen above</source>
+        <translation>Друкує вибрані вище аркуші</translation>
+    </message>
 </context>
 <context>
     <name>quizzle::RangeSetupDialog</name>
@@ -899,6 +938,20 @@ Save the answer sheet as a PDF file instead?</source>
     <message>
         <source>Your changes could not be saved, because the settings cannot be written. Please make sure your settings file can be written, then click Save again.</source>
         <translation>Не вдалося зберегти твої зміни, бо налаштування неможливо записати. Переконайся, що файл налаштувань доступний для запису, і знову натисни «Зберегти».</translation>
+    </message>
+    <message>
+        <source>To save your changes, press Tab until the Save button and then Enter; to cancel, press Esc.</source>
+        <extracomment>What a screen reader says for the text about the Save and X buttons: the same with the keys of this window.</extracomment>
+        <translation>Щоб зберегти зміни, натискай Tab до кнопки «Зберегти», а потім Enter; щоб скасувати, натисни Esc.</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>Told to screen readers for a range box left empty.</extracomment>
+        <translation>порожньо</translation>
+    </message>
+    <message>
+        <source>Stores the ranges and closes the window</source>
+        <translation>Зберігає діапазони і закриває вікно</translation>
     </message>
 </context>
 <context>
@@ -969,6 +1022,24 @@ Do you want to save it as a PDF file instead?</source>
         <extracomment>%1 is the path of the PDF file.</extracomment>
         <translation>Звіт про успіхи збережено як
 %1</translation>
+    </message>
+    <message>
+        <source>Press the Menu key or Shift+F10 in the report for clipboard options</source>
+        <extracomment>What a screen reader says for the text about right-clicking: the same with keys.</extracomment>
+        <translation>Натисни клавішу меню або Shift+F10 у звіті, щоб побачити параметри буфера обміну</translation>
+    </message>
+    <message numerus="yes">
+        <source>Clipboard menu, %n items</source>
+        <extracomment>Told to screen readers as the report&apos;s clipboard menu opens: %n is the number of its items.</extracomment>
+        <translation>
+            <numerusform>Меню буфера обміну, %n пункт</numerusform>
+            <numerusform>Меню буфера обміну, %n пункти</numerusform>
+            <numerusform>Меню буфера обміну, %n пунктів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Asks first, then prints the report</source>
+        <translation>Спершу питає, потім друкує звіт</translation>
     </message>
 </context>
 </TS>

@@ -72,6 +72,14 @@ AboutDialog::AboutDialog(const Version& version, QWidget* owner)
 void AboutDialog::showVersion()
 {
     lblVersion->setText(aboutVersionText(m_version));
+    // The blanks around the points part the number on screen; a screen reader hears one
+    // number, "2.0.20", not three.
+    //: How a screen reader reads the version: %1 the numbers, as in "2.0.20".
+    lblVersion->setAccessibleName(tr("Version %1")
+                                      .arg(QStringLiteral("%1.%2.%3")
+                                               .arg(m_version.major)
+                                               .arg(m_version.minor)
+                                               .arg(m_version.revision)));
 }
 
 void AboutDialog::closeWindow()

@@ -7,6 +7,7 @@
 #include "windows/widgets.h"
 
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -36,6 +37,9 @@ FrameWindow::FrameWindow(const QString& objectName, const QString& exitToolTip, 
     m_exit->setObjectName(QStringLiteral("lblExit"));
     m_exit->setToolTip(exitToolTip);
     m_exit->setAccessibleName(exitToolTip.trimmed());
+    // Its tool tip is its name; a screen reader hears the key that does the same instead.
+    m_exit->setAccessibleDescription(
+        QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText));
     m_exit->setFont(designFont(kExitPlainPoints, true));
     m_exit->setGeometry(pxRect(kExitLeft, kExitTop, kExitWidth, kExitHeight));
     connect(m_exit, &TextButton::hovered, this,

@@ -229,11 +229,14 @@ int typedDigit(const QKeyEvent& event)
     return -1;
 }
 
-// The command keys. F1 stays free for help, as in every desktop program. F2 and F4 were
-// there first; the windows the buttons open follow on F5 to F7 in the buttons' order,
-// left to right. New throws the session's counts away at once, so it asks for Ctrl as
-// KDE and GNOME games do: a slip of the finger from F2 cannot cost a session.
+// The command keys. F1 tells what to do, as help does in every desktop program, and F3
+// reads back the problem and the answer typed so far. F2 and F4 were there first; the
+// windows the buttons open follow on F5 to F7 in the buttons' order, left to right. New throws the
+// session's counts away at once, so it asks for Ctrl as KDE and GNOME games do: a slip of the
+// finger from F2 cannot cost a session.
+constexpr Qt::Key kHelpKey = Qt::Key_F1;
 constexpr Qt::Key kSolveKey = Qt::Key_F2;
+constexpr Qt::Key kReadBackKey = Qt::Key_F3;
 constexpr Qt::Key kAboutKey = Qt::Key_F4;
 constexpr Qt::Key kSetupKey = Qt::Key_F5;
 constexpr Qt::Key kReportKey = Qt::Key_F6;
@@ -368,6 +371,14 @@ MainWindow::MainWindow(RunState& run, const Platform& platform)
     QAccessible::installFactory(accessibleMainWindow);
     buildFace();
     startUp();
+}
+
+QString MainWindow::greeting()
+{
+    //: Told to screen readers at start and on F1. Name the keys as they are called in the
+    //: language; the keys are the same.
+    return tr("Quizzle. To start, press plus, minus, star or slash. Type each answer and press "
+              "Enter. F2 shows the answer, F3 reads your answer back, F1 repeats this, Esc ends.");
 }
 
 MainWindow::~MainWindow() = default;
@@ -594,6 +605,8 @@ void MainWindow::startUp()
                              ImageList::spokenName(kPictureEquals));
     m_infoLabel->setText(QString());
     m_verdictLabel->setText(QString());
+    //: The tool tip of the main window's face.
+    setToolTip(tr("Press F1 to hear what to do and which keys to use"));
 }
 
 bool MainWindow::showPicture(Picture& cell, int index)
@@ -694,8 +707,11 @@ void MainWindow::typeDigit(int digit)
 
 void MainWindow::eraseDigit()
 {
+    const QString typed = m_session.typedAnswer();
     if (m_session.eraseDigit() == DrillSession::Entry::Ignored)
         return;
+    //: Told to screen readers on Backspace: %1 is the digit taken away.
+    m_notice->announce(tr("Removed %1").arg(typed.back()));
     // The cell of the digit taken back goes out of sight, not only out of the picture.
     m_answerCells[m_session.digitsTyped()]->clearPicture();
     m_answerCells[m_session.digitsTyped()]->hide();
@@ -901,6 +917,11 @@ void MainWindow::keyReleaseEvent(QKeyEvent* event)
 
 bool MainWindow::event(QEvent* event)
 {
+    // The first time the window becomes active, a screen reader hears what to do.
+    if (event->type() == QEvent::WindowActivate && !m_greeted) {
+        m_greeted = true;
+        m_notice->announce(greeting());
+    }
     // Taking every key as its own keeps the buttons' shortcuts from acting on a press as
     // well: the window acts on the release, once.
     if (event->type() == QEvent::ShortcutOverride) {
@@ -961,6 +982,12 @@ void MainWindow::pressKey(const QKeyEvent& event)
 void MainWindow::releaseKey(QKeyCombination pressed)
 {
     switch (pressed.key()) {
+    case kHelpKey:
+        m_notice->announce(greeting());
+        return;
+    case kReadBackKey:
+        m_notice->announce(readBack());
+        return;
     case kSolveKey:
         solveForPupil();
         return;
@@ -1020,6 +1047,23 @@ QString MainWindow::spokenProblem() const
     return tr("Problem %1: %2")
         .arg(QString::number(m_run.session.problems),
              spokenRow(m_session.left(), *m_session.operation(), m_session.right()));
+}
+
+QString MainWindow::readBack() const
+{
+    if (!m_session.hasProblem())
+        return m_selectLabel->text();
+    const QString left = QString::number(m_session.left());
+    const QString sign = spokenSign(*m_session.operation());
+    const QString right = QString::number(m_session.right());
+    if (m_session.typedAnswer().isEmpty()) {
+        //: F3 before a digit is typed: %1 and %3 are the numbers, %2 the spoken sign
+        //: ("7 times 8, no answer yet").
+        return tr("%1 %2 %3, no answer yet").arg(left, sign, right);
+    }
+    //: F3 reads back the problem and the answer typed so far: %1 and %3 are the numbers,
+    //: %2 the spoken sign, %4 the answer ("7 times 8, your answer 54").
+    return tr("%1 %2 %3, your answer %4").arg(left, sign, right, m_session.typedAnswer());
 }
 
 QString MainWindow::spokenFigures() const

@@ -15,15 +15,17 @@
 // equals sign; Backspace takes the last one back; Enter calls judgeAnswer(), which asks
 // the session for its verdict, shows it, and after a right answer shows the next
 // problem; then the score, the skill and the bar follow. The command keys act on their
-// release: + - * / choose an operation while the choice is on show, F2 solves, Ctrl+N
-// begins a new session, F4 opens About, F5 Setup, F6 the report, F7 the practice sheets,
-// and Esc closes the window. The buttons carry the same keys as shortcuts, which only name
-// them to assistive technology: every key stays the window's own.
+// release: + - * / choose an operation while the choice is on show, F1 tells what to do,
+// F2 solves, F3 reads back the problem and the answer so far, Ctrl+N begins a new session, F4 opens
+// About, F5 Setup, F6 the report, F7 the practice sheets, and Esc closes the window. The buttons
+// carry the same keys as shortcuts, which only name them to assistive technology: every key stays
+// the window's own.
 //
 // What a screen reader says: the keyboard focus stays on the window, and each change of
 // the problem, the verdict and the figures is told at once, as whole sentences, through
 // an Announcer ("Oops! You entered 74. Score 50 %, skill level 3. Problem 2: 12 times 7
-// equals.").
+// equals."). So are what to do, when the window first becomes active, and the digit
+// Backspace takes away.
 
 #include "core/drillsession.h"
 #include "core/problemrow.h"
@@ -76,6 +78,8 @@ public:
     ~MainWindow() override;
 
     const DrillSession& session() const { return m_session; }
+    // What a screen reader hears at start and on F1: what to do, and the keys.
+    static QString greeting();
     const ImageList& imageList() const { return m_images; }
     // Where the next typed digit goes, and where the answer starts, in twips.
     int nextAnswerX() const { return m_answerX + m_session.digitsTyped() * kCellWidth; }
@@ -135,6 +139,8 @@ private:
     void updateSpokenLines();
     // "Problem 2: 12 times 7 equals"
     QString spokenProblem() const;
+    // F3: "7 times 8, your answer 54", or "7 times 8, no answer yet".
+    QString readBack() const;
     // "Score 50 %, skill level 3"; empty before the session's first answer.
     QString spokenFigures() const;
 
@@ -144,6 +150,8 @@ private:
     ImageList m_images;
 
     int m_answerX = 0;
+    // Whether the window has told what to do, the first time it became active.
+    bool m_greeted = false;
     std::optional<Operation> m_lastHovered;
     // Keys whose press this window received, by the physical key, with the key and
     // modifiers of the press. Only their release may act, so Esc that closed a dialog on

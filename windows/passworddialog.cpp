@@ -6,6 +6,7 @@
 #include "core/storedsettings.h"
 #include "platform/fonts.h"
 #include "platform/messageboxes.h"
+#include "windows/secretbox.h"
 #include "windows/twips.h"
 #include "windows/widgets.h"
 
@@ -82,7 +83,7 @@ QLineEdit* passwordBox(const QString& name, QWidget* parent)
     auto* style = new HashMaskStyle;
     style->setParent(box->window());
     box->setStyle(style);
-    box->setEchoMode(QLineEdit::Password);
+    makeSecretBox(box);
     return box;
 }
 

@@ -164,6 +164,11 @@ PracticeSheetDialog::PracticeSheetDialog(RunState& shared, const Platform& platf
         oper->setIconSize(pxSize(kOperSize, kOperSize));
         oper->setToolTip(sheetToolTip(kOperations[i]));
         oper->setAccessibleName(operationName(kOperations[i]));
+        // A screen reader hears the numbers the sheet uses, not the name again.
+        const Range& range = m_shared.ranges[kOperations[i]];
+        //: A screen reader's description of an operation of the practice sheets: the
+        //: lowest and the highest number its problems use.
+        oper->setAccessibleDescription(tr("Numbers from %1 to %2").arg(range.low).arg(range.high));
         oper->setCheckable(true);
         oper->setAutoExclusive(true);
         oper->setGeometry(pxRect(i * kOperStep, 0, kOperSize, kOperSize));
@@ -223,6 +228,8 @@ PracticeSheetDialog::PracticeSheetDialog(RunState& shared, const Platform& platf
     m_imgPrint->setIconSize(pxSize(kPrintSize, kPrintSize));
     m_imgPrint->setToolTip(tr(" Print practice Sheet "));
     m_imgPrint->setAccessibleName(tr("Print"));
+    // What a screen reader adds to the name, which the tool tip would only repeat.
+    m_imgPrint->setAccessibleDescription(tr("Prints the sheets chosen above"));
     m_imgPrint->setGeometry(pxRect(kPrintLeft, kPrintTop, kPrintSize, kPrintSize));
     connect(m_imgPrint, &PictureButton::clicked, this, &PracticeSheetDialog::print);
     connect(m_imgPrint, &PictureButton::hovered, this, [this] { m_imgPrint->setBorderStyle(1); });

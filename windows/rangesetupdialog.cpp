@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QTimer>
 
 #include <algorithm>
 #include <optional>
@@ -23,6 +24,9 @@
 namespace quizzle {
 
 namespace {
+
+// How long after the window comes up the number of the box with the focus is told.
+constexpr std::chrono::milliseconds kFirstNumberDelay{500};
 
 // The boxes' object names in tab order (the order of RangeTexts): each operation's
 // low box, then its high box.
@@ -158,6 +162,7 @@ RangeSetupDialog::RangeSetupDialog(RunState& shared, const Platform& platform, Q
                 box->setAccessibleName(tr("%1 lowest number").arg(operationName(op)));
             box->setGeometry(pxRect(left, kBoxTop, kBoxWidth, kBoxHeight));
             box->installEventFilter(this);
+            connect(box, &QLineEdit::textEdited, this, [this, box] { sayNumber(box); });
             caption->setBuddy(box);
             m_boxes[index] = box;
         }
@@ -173,6 +178,10 @@ RangeSetupDialog::RangeSetupDialog(RunState& shared, const Platform& platform, Q
                               this);
     label2->setObjectName(QStringLiteral("Label2"));
     label2->setWordWrap(true);
+    //: What a screen reader says for the text about the Save and X buttons: the same
+    //: with the keys of this window.
+    label2->setAccessibleName(tr("To save your changes, press Tab until the Save button and "
+                                 "then Enter; to cancel, press Esc."));
     label2->setGeometry(pxRect(kMarginLeft, kLabel2Top, kLabel2Width, kLabel2Height));
 
     const auto saveButton = [this](const QString& name, const QString& picture) {
@@ -181,6 +190,8 @@ RangeSetupDialog::RangeSetupDialog(RunState& shared, const Platform& platform, Q
         button->setPicture(pictures(picture));
         button->setToolTip(tr("Save and close"));
         button->setAccessibleName(tr("Save"));
+        // What a screen reader adds to the name, which the tool tip would only repeat.
+        button->setAccessibleDescription(tr("Stores the ranges and closes the window"));
         button->setGeometry(pxRect(kSaveLeft, kSaveTop, kSaveSize, kSaveSize));
         button->setIconSize(button->size());
         return button;
@@ -197,6 +208,14 @@ RangeSetupDialog::RangeSetupDialog(RunState& shared, const Platform& platform, Q
     for (int i = 0; i + 1 < kRangeBoxCount; ++i)
         setTabOrder(m_boxes[i], m_boxes[i + 1]);
     setTabChain({m_boxes.back(), m_chkPraise, m_imgSave, m_imgSave2});
+
+    // Screen readers of this Qt version speak a box's number by the runs of its text
+    // attributes, whose range they get wrong ("2 selected" for 25): the number is told
+    // whole as the box gets the focus and as it is edited.
+    m_notice = new Announcer(this);
+    m_notice->setObjectName(QStringLiteral("notice"));
+
+    installEventFilter(this);
 
     exitLabel()->raise();
     fillFromState();
@@ -225,8 +244,38 @@ int RangeSetupDialog::filterKey(int key)
     return 0;
 }
 
+void RangeSetupDialog::sayNumber(const QLineEdit* box)
+{
+    //: Told to screen readers for a range box left empty.
+    m_notice->announce(box->text().isEmpty() ? tr("empty") : box->text());
+}
+
 bool RangeSetupDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    const bool isBox = std::find(m_boxes.begin(), m_boxes.end(), watched) != m_boxes.end();
+    if (watched == this && event->type() == QEvent::WindowActivate) {
+        // The window has just come up or come back: a screen reader first reads the window
+        // and the box, and hears news from it only once it has taken it for the active one.
+        QTimer::singleShot(kFirstNumberDelay, this, [this] {
+            const auto box = std::find(m_boxes.begin(), m_boxes.end(), focusWidget());
+            if (box != m_boxes.end()) {
+                m_toldBox = *box;
+                sayNumber(*box);
+            }
+        });
+    }
+    if (isBox && event->type() == QEvent::FocusIn && watched != m_toldBox &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
+        isActiveWindow()) {
+        m_toldBox = static_cast<QLineEdit*>(watched);
+        sayNumber(m_toldBox);
+    }
+    if (isBox && event->type() == QEvent::FocusOut) {
+        // The window losing the focus, or a menu taking it for a while, keeps the box.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            m_toldBox = nullptr;
+    }
     // The key-press handler every range box shares: the typed character is replaced by
     // filterKey of it, and a 0 drops the key.
     if (event->type() == QEvent::KeyPress &&

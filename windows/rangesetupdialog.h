@@ -13,6 +13,7 @@ namespace quizzle {
 
 struct RunState;
 class PictureButton;
+class Announcer;
 
 // The range setup window: the low and high number of each operation and the praise switch, checked
 // and stored. Shown modally over the main window; each showing loads afresh from the shared state.
@@ -34,6 +35,8 @@ private:
     void highlightSave();
     void showSave(PictureButton* shown, PictureButton* hidden);
     void save();
+    // Tells a screen reader the number in a box, whole: "25".
+    void sayNumber(const QLineEdit* box);
     // Writes every setting, then the globals. False when the store refuses one: what was
     // written is put back, and should even that fail the globals are reloaded from the
     // store, so that the two never disagree.
@@ -48,6 +51,10 @@ private:
     QCheckBox* m_chkPraise;
     PictureButton* m_imgSave;
     PictureButton* m_imgSave2;
+    Announcer* m_notice;
+    // The box whose number was told as it got the focus; told again only after the focus
+    // has moved elsewhere in the window.
+    const QLineEdit* m_toldBox = nullptr;
 };
 
 } // namespace quizzle

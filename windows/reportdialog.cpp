@@ -10,8 +10,11 @@
 #include "windows/twips.h"
 #include "windows/widgets.h"
 
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 
@@ -75,12 +78,22 @@ ReportDialog::ReportDialog(RunState& shared, const Platform& platform, QWidget* 
     lblConfig->setObjectName(QStringLiteral("lblConfig"));
     lblConfig->setFont(designFont(kPlainPoints, true));
     lblConfig->setGeometry(pxRect(kMarginLeft, kConfigTop, kConfigWidth, kConfigHeight));
+    //: What a screen reader says for the text about right-clicking: the same with keys.
+    lblConfig->setAccessibleName(
+        tr("Press the Menu key or Shift+F10 in the report for clipboard options"));
+    m_notice = new Announcer(this);
+    m_notice->setObjectName(QStringLiteral("notice"));
+    // The Menu key and the right button reach the box's viewport; Shift+F10 the box.
+    m_txtReport->installEventFilter(this);
+    m_txtReport->viewport()->installEventFilter(this);
 
     m_imgPrint = new PictureButton(this);
     m_imgPrint->setObjectName(QStringLiteral("imgPrint"));
     m_imgPrint->setPicture(pictures(QStringLiteral("btn_print")));
     m_imgPrint->setToolTip(tr(" Print Report "));
     m_imgPrint->setAccessibleName(tr("Print"));
+    // What a screen reader adds to the name, which the tool tip would only repeat.
+    m_imgPrint->setAccessibleDescription(tr("Asks first, then prints the report"));
     m_imgPrint->setGeometry(pxRect(kPrintLeft, kPrintTop, kPrintSize, kPrintSize));
     m_imgPrint->setIconSize(m_imgPrint->size());
     connect(m_imgPrint, &PictureButton::hovered, this, &ReportDialog::highlightPrint);
@@ -97,6 +110,51 @@ void ReportDialog::composeText()
 {
     m_report = composeReport(m_shared, m_platform.clock.today());
     m_txtReport->setPlainText(m_report);
+}
+
+bool ReportDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_txtReport || watched == m_txtReport->viewport()) {
+        if (event->type() == QEvent::ContextMenu) {
+            auto* menuEvent = static_cast<QContextMenuEvent*>(event);
+            const QPoint pos = watched == m_txtReport
+                                   ? m_txtReport->viewport()->mapFrom(m_txtReport, menuEvent->pos())
+                                   : menuEvent->pos();
+            showClipboardMenu(menuEvent->reason() == QContextMenuEvent::Mouse
+                                  ? pos
+                                  : m_txtReport->cursorRect().center());
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->keyCombination() == QKeyCombination(Qt::ShiftModifier, Qt::Key_F10)) {
+                showClipboardMenu(m_txtReport->cursorRect().center());
+                return true;
+            }
+        }
+    }
+    return FrameWindow::eventFilter(watched, event);
+}
+
+void ReportDialog::showClipboardMenu(const QPoint& pos)
+{
+    std::unique_ptr<QMenu> menu(m_txtReport->createStandardContextMenu(pos));
+    menu->setObjectName(QStringLiteral("mnuClipboard"));
+    connect(menu.get(), &QMenu::hovered, this, [this](QAction* action) {
+        // "&Copy\tCtrl+C" reads "Copy, Ctrl+C".
+        QString said = action->text().remove(u'&');
+        said.replace(u'\t', QLatin1String(", "));
+        m_notice->announce(said);
+    });
+    connect(menu.get(), &QMenu::aboutToShow, this, [this, &menu] {
+        //: Told to screen readers as the report's clipboard menu opens: %n is the number of
+        //: its items.
+        m_notice->announce(
+            tr("Clipboard menu, %n items", nullptr,
+               int(std::count_if(menu->actions().cbegin(), menu->actions().cend(),
+                                 [](const QAction* a) { return !a->isSeparator(); }))));
+    });
+    menu->exec(m_txtReport->viewport()->mapToGlobal(pos));
 }
 
 void ReportDialog::highlightPrint()

@@ -1,6 +1,7 @@
 #include "windows/widgets.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,6 +9,22 @@
 namespace quizzle {
 
 namespace {
+// A notification hangs straight below the application in the tree screen readers walk, not
+// inside its window: a screen reader presents a notification with the dialog it sits in,
+// and would read that dialog's every text again before each piece of news told there.
+class AccessibleAnnouncer : public QAccessibleWidget
+{
+public:
+    explicit AccessibleAnnouncer(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Notification)
+    {
+    }
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(qApp);
+    }
+};
+
 // Screen readers should meet a picture as a graphic with the name of what it shows, and a
 // spoken line as static text.
 QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
@@ -20,7 +37,7 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
     if (className == QLatin1String("quizzle::SpokenLine"))
         return new QAccessibleWidget(widget, QAccessible::StaticText);
     if (className == QLatin1String("quizzle::Announcer"))
-        return new QAccessibleWidget(widget, QAccessible::Notification);
+        return new AccessibleAnnouncer(widget);
     return nullptr;
 }
 
