@@ -43,7 +43,7 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
 cmake --build "$build" -j"$(nproc)" \
     --target quizzle quizzle_floor quizzle_bench_answer quizzle_bench_report \
-    quizzle_bench_generator quizzle_bench_password >/dev/null
+    quizzle_bench_generator quizzle_bench_password quizzle_bench_adaptive >/dev/null
 quizzle=$build/quizzle
 floor=$build/bench/quizzle_floor
 
@@ -199,7 +199,7 @@ qbench() {
                          next }
              row != "" && /msecs per iteration/ { print row "\t" $1; row = "" }'
 }
-micro=(answer report generator password)
+micro=(answer report generator password adaptive)
 for b in "${micro[@]}"; do
     qbench "$build/bench/quizzle_bench_$b" >"$work/$b.tsv" ||
         { echo "bench: quizzle_bench_$b failed" >&2; exit 1; }

@@ -243,7 +243,12 @@ void FactRecord::add(const RecordedAttempt& attempt)
     if (attempt.opensShowing) {
         if (attempt.responseMs && attempt.verdict != AttemptVerdict::Solved)
             log.firstMs.append(*attempt.responseMs);
-        log.showings.append(showingOutcome(attempt.verdict, attempt.responseMs, m_threshold));
+        const ShowingOutcome outcome =
+            showingOutcome(attempt.verdict, attempt.responseMs, m_threshold);
+        log.showings.append(outcome);
+        if (outcome == ShowingOutcome::Missed &&
+            (!log.lastMissedDay.isValid() || attempt.day > log.lastMissedDay))
+            log.lastMissedDay = attempt.day;
         const FactState before = log.state;
         log.state = factState(log.showings);
         if (before != log.state) {

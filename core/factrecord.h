@@ -177,6 +177,24 @@ public:
     // One row per day with attempts of op, oldest first.
     QList<DayProgress> progress(Operation op) const;
 
+    // What choosing the next problem reads of a seen fact.
+    struct FactHistory
+    {
+        const QList<ShowingOutcome>& showings; // oldest first
+        QDate lastDay;
+        QDate lastMissedDay; // the last day one of its showings was missed
+        FactState state;
+    };
+    // Calls visit(fact, history) for every fact of op seen.
+    template <typename Visit> void forEachSeen(Operation op, Visit&& visit) const
+    {
+        for (auto it = m_facts.cbegin(); it != m_facts.cend(); ++it) {
+            if (it.key().operation == op)
+                visit(it.key(),
+                      FactHistory{it->showings, it->lastDay, it->lastMissedDay, it->state});
+        }
+    }
+
 private:
     struct FactLog
     {
@@ -185,6 +203,7 @@ private:
         QList<int> firstMs;
         QList<ShowingOutcome> showings;
         QDate lastDay;
+        QDate lastMissedDay;
         FactState state = FactState::NotSeen;
     };
     Threshold m_threshold;

@@ -1,0 +1,86 @@
+// Choosing the adaptive practice's next problem with a record of 100 000 attempts, in the
+// middle of a session. Target: 1 ms or less.
+#include "core/adaptivepractice.h"
+#include "core/random.h"
+#include "core/runstate.h"
+
+#include <QTest>
+
+using namespace quizzle;
+
+class BenchAdaptive : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void nextFact_data();
+    void nextFact();
+};
+
+void BenchAdaptive::nextFact_data()
+{
+    QTest::addColumn<int>("op");
+    QTest::addColumn<int>("low");
+    QTest::addColumn<int>("high");
+    QTest::newRow("multiplication 1 to 12") << int(Operation::Multiplication) << 1 << 12;
+    QTest::newRow("multiplication 2 to 32") << int(Operation::Multiplication) << 2 << 32;
+    // Nearly every attempt a fact of its own.
+    QTest::newRow("addition 0 to 999") << int(Operation::Addition) << 0 << 999;
+}
+
+void BenchAdaptive::nextFact()
+{
+    QFETCH(int, op);
+    QFETCH(int, low);
+    QFETCH(int, high);
+    const auto operation = static_cast<Operation>(op);
+    NumberRanges ranges;
+    ranges[operation] = {low, high};
+    const QDate today(2026, 12, 13);
+    constexpr int kAttempts = 100000;
+    constexpr int kPerDay = 200;
+    FactRecord record;
+    MixingRandom random(3);
+    FixedClock clock(36000, today);
+    std::uint32_t bits = 12345;
+    const auto nextBits = [&bits] {
+        bits = bits * 1664525u + 1013904223u;
+        return bits >> 8;
+    };
+    for (int i = 0; i < kAttempts; ++i) {
+        RecordedAttempt a;
+        a.day = today.addDays(i / kPerDay - kAttempts / kPerDay);
+        a.operation = operation;
+        a.left = low + int(nextBits() % std::uint32_t(high - low + 1));
+        a.right = low + int(nextBits() % std::uint32_t(high - low + 1));
+        a.verdict = nextBits() % 5 == 0 ? AttemptVerdict::Wrong : AttemptVerdict::Right;
+        a.responseMs = int(800 + nextBits() % 5000);
+        record.add(a);
+    }
+    QCOMPARE(record.attemptCount(), kAttempts);
+    // Ten problems of today's session already shown, two of them missed.
+    QList<SessionProblem> session;
+    for (int i = 0; i < 10; ++i) {
+        const SessionProblem p =
+            nextAdaptiveFact(record, session, operation, ranges, today, random, clock);
+        RecordedAttempt a;
+        a.day = today;
+        a.operation = operation;
+        a.left = leftOf(p.fact);
+        a.right = rightOf(p.fact);
+        a.verdict = i % 4 == 1 ? AttemptVerdict::Wrong : AttemptVerdict::Right;
+        a.responseMs = 1500;
+        record.add(a);
+        session.append(p);
+    }
+    const FactSpace space(operation, ranges[operation]);
+    SessionProblem next;
+    QBENCHMARK
+    {
+        next = nextAdaptiveFact(record, session, operation, ranges, today, random, clock);
+    }
+    QVERIFY(space.contains(next.fact));
+    QVERIFY(next.fact != session.last().fact);
+}
+
+QTEST_GUILESS_MAIN(BenchAdaptive)
+#include "bench_adaptive.moc"
