@@ -67,6 +67,9 @@ bool PracticeRecorder::eventFilter(QObject* watched, QEvent* event)
                 if (!m_problemText.isEmpty())
                     m_messages.show(m_window, m_problemText, MessageBoxes::Icon::Information,
                                     MessageBoxes::Buttons::Ok);
+                // Read the record while the pupil looks at the first problem, so that the
+                // progress window opens at once.
+                QTimer::singleShot(0, this, [this] { record(); });
             });
         } else if (event->type() == QEvent::WindowBlocked) {
             // Another window over the drill: the showing's time says nothing of the pupil.
@@ -84,6 +87,16 @@ void PracticeRecorder::openNow()
     m_store->open();
     m_problemText = quizzle::problemText(*m_store);
     Q_EMIT opened();
+}
+
+const FactRecord& PracticeRecorder::record()
+{
+    if (!m_loaded) {
+        openNow();
+        m_record = m_store ? m_store->read() : FactRecord();
+        m_loaded = true;
+    }
+    return m_record;
 }
 
 void PracticeRecorder::problemShown()
@@ -123,7 +136,10 @@ void PracticeRecorder::record(Operation op, int left, int right, const QString& 
     a.opensShowing = m_opensShowing;
     m_opensShowing = false;
     const bool wasRecording = m_store->isRecording();
-    if (!m_store->add(a) && wasRecording && m_notice) {
+    if (m_store->add(a)) {
+        if (m_loaded)
+            m_record.add(a);
+    } else if (wasRecording && m_notice) {
         m_problemText = quizzle::problemText(*m_store);
         m_notice->announce(m_problemText);
     }

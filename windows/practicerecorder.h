@@ -21,6 +21,10 @@ struct Platform;
 // marks a showing untimed when another window was opened over the drill meanwhile.
 // A write that fails mid-drill never interrupts the pupil: it is announced once to a
 // screen reader and shown in the progress window.
+//
+// It also keeps the record folded into facts and days: read from the store once, on a
+// turn of the event loop after the first frame (or when first asked for), and then kept
+// up to date with each attempt stored, so that the progress window only draws it.
 class PracticeRecorder : public QObject
 {
     Q_OBJECT
@@ -34,6 +38,13 @@ public:
     void openNow();
     // What went wrong with the record in this run, in the user's language; empty if nothing.
     const QString& problemText() const { return m_problemText; }
+
+    // The pupil's record, folded; read from the store on the first call. Attempts stored
+    // by this recorder since are in it; another Quizzle's attempts show after reread().
+    const FactRecord& record();
+    // Drops the folded record, so that the next record() reads the store again (after the
+    // threshold changed or the record was forgotten).
+    void reread() { m_loaded = false; }
 
     // A new problem is on show.
     void problemShown();
@@ -56,6 +67,8 @@ private:
     Announcer* m_notice = nullptr;
     bool m_opened = false;
     QString m_problemText;
+    FactRecord m_record;
+    bool m_loaded = false;
 
     QElapsedTimer m_shownAt;
     bool m_opensShowing = false;

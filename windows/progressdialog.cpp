@@ -154,7 +154,7 @@ void ProgressDialog::build()
 void ProgressDialog::load()
 {
     RecordStore* store = m_recorder.store();
-    m_record = store ? store->read() : FactRecord();
+    m_record = m_recorder.record();
     m_threshold->setCurrentIndex(m_threshold->findData(m_record.threshold().ms()));
     for (const Operation op : kOperations)
         fillPage(op);
@@ -295,6 +295,7 @@ void ProgressDialog::changeThreshold(int index)
         m_threshold->setCurrentIndex(m_threshold->findData(m_record.threshold().ms()));
         return;
     }
+    m_recorder.reread();
     load();
 }
 
@@ -313,6 +314,7 @@ void ProgressDialog::forget()
                                  tr("Forget the record")) != MessageBoxes::Answer::Yes)
         return;
     store->forget();
+    m_recorder.reread();
     load();
 }
 

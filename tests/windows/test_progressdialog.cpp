@@ -64,6 +64,7 @@ private Q_SLOTS:
     void problemAtStartIsTold();
     void failureMidDrillLeavesTheKeys();
     void drillClosedAndStartedAgainShows();
+    void attemptsAfterTheFirstReadShow();
     void facesMenuOpensIt();
     void wideRangeListsWeakestFirst();
     void csvRoundTrip();
@@ -252,6 +253,37 @@ void TestProgressDialog::drillClosedAndStartedAgainShows()
     QVERIFY2(cell.contains(u"1 of 1 right"_qs), qPrintable(cell));
     QVERIFY2(cell.contains(u" seconds"_qs), qPrintable(cell));
     QVERIFY2(summary.contains(u"Attempts today: 1"_qs), qPrintable(summary));
+}
+
+void TestProgressDialog::attemptsAfterTheFirstReadShow()
+{
+    TestPlatform tp;
+    Drill drill(tp);
+    MainDriver& d = *drill.driver;
+    PracticeRecorder& recorder = d.window->recorder();
+    QCOMPARE(recorder.record().attemptCount(), 0); // read once, before the drill
+    d.type(u"*"_qs);
+    const Fact fact =
+        factOf(Operation::Multiplication, d.window->session().left(), d.window->session().right());
+    d.answerWrong();
+    d.answerRight();
+    // What the recorder keeps is what the store reads back.
+    const FactSummary kept = recorder.record().summary(fact);
+    const FactSummary read = drill.store.read().summary(fact);
+    QCOMPARE(kept.attempts, 2);
+    QCOMPARE(kept.attempts, read.attempts);
+    QCOMPARE(kept.right, read.right);
+    QCOMPARE(kept.medianMs, read.medianMs);
+    QCOMPARE(kept.state, read.state);
+
+    ModalScript script;
+    QString summary;
+    script.then(QStringLiteral("frmProgress"), [&](QDialog* w) {
+        summary = control<QLabel>(w, "lblSummary_2")->text();
+        w->accept();
+    });
+    QVERIFY(d.throughKeys({Qt::Key_F8}, script).isEmpty());
+    QVERIFY2(summary.contains(u"Attempts today: 2"_qs), qPrintable(summary));
 }
 
 void TestProgressDialog::facesMenuOpensIt()
