@@ -1,7 +1,8 @@
 // The lasting record with 100 000 attempts: the time one attempt takes to store (as the
-// drill's Enter handler waits for it), the size of the file, and the time the fact progress
-// window takes to read the record and be shown. Targets: median store 1 ms or less,
-// window 100 ms or less, file 10 MB or less. The file lives in a temporary folder.
+// drill's Enter handler waits for it), the size of the file, the recorder's one read of the
+// record, and the time the fact progress window takes to be shown over it. Targets: median
+// store 1 ms or less, window 100 ms or less, file 10 MB or less. The file lives in a
+// temporary folder.
 //   quizzle_bench_record [attempts]
 #include "core/runstate.h"
 #include "platform/recordstore.h"
@@ -113,6 +114,25 @@ int main(int argc, char** argv)
         readUs.append(timer.nsecsElapsed() / 1000);
     }
     std::printf("reading the record: median %.1f ms of 5\n", median(readUs));
+    {
+        // The recorder reads the record once, on a turn of the event loop after the first
+        // frame; from then on each attempt stored is also folded into what it keeps.
+        QElapsedTimer timer;
+        timer.start();
+        recorder.record();
+        std::printf("recorder's first read: %.1f ms\n", timer.nsecsElapsed() / 1e6);
+        QList<qint64> judgedUs;
+        for (int i = 0; i < 1000; ++i) {
+            recorder.problemShown();
+            timer.start();
+            recorder.judged(Operation::Multiplication, 1 + i % 12, 1 + i * 5 % 12,
+                            QString::number((1 + i % 12) * (1 + i * 5 % 12)), true);
+            judgedUs.append(timer.nsecsElapsed() / 1000);
+        }
+        std::printf("storing and folding one attempt (recorder): median %.3f ms of 1000, "
+                    "max %.3f ms\n",
+                    median(judgedUs), *std::max_element(judgedUs.begin(), judgedUs.end()) / 1000.0);
+    }
     QList<qint64> showUs;
     for (int round = 0; round < 7; ++round) {
         QElapsedTimer timer;
