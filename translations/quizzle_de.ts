@@ -1021,6 +1021,21 @@ Möchtest du das Lösungsblatt stattdessen als PDF-Datei speichern?</translation
     </message>
 </context>
 <context>
+    <name>quizzle::ProgressChartPlugin</name>
+    <message>
+        <source>Facts fluent</source>
+        <translation>Grundaufgaben sicher</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Versuche</translation>
+    </message>
+    <message>
+        <source>Progress over days chart; the table beside it has the figures</source>
+        <translation>Diagramm des Fortschritts nach Tagen; die Tabelle daneben hat die Zahlen</translation>
+    </message>
+</context>
+<context>
     <name>quizzle::ProgressDialog</name>
     <message>
         <source>Fact Progress</source>

@@ -1021,6 +1021,21 @@ Save the answer sheet as a PDF file instead?</source>
     </message>
 </context>
 <context>
+    <name>quizzle::ProgressChartPlugin</name>
+    <message>
+        <source>Facts fluent</source>
+        <translation>Hechos numéricos dominados</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Intentos</translation>
+    </message>
+    <message>
+        <source>Progress over days chart; the table beside it has the figures</source>
+        <translation>Gráfico del progreso por días; la tabla de al lado tiene las cifras</translation>
+    </message>
+</context>
+<context>
     <name>quizzle::ProgressDialog</name>
     <message>
         <source>Fact Progress</source>

@@ -1021,6 +1021,21 @@ Enregistrer plutôt le corrigé en fichier PDF&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>quizzle::ProgressChartPlugin</name>
+    <message>
+        <source>Facts fluent</source>
+        <translation>Faits numériques maîtrisés</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Essais</translation>
+    </message>
+    <message>
+        <source>Progress over days chart; the table beside it has the figures</source>
+        <translation>Graphique du progrès jour par jour ; le tableau à côté donne les chiffres</translation>
+    </message>
+</context>
+<context>
     <name>quizzle::ProgressDialog</name>
     <message>
         <source>Fact Progress</source>

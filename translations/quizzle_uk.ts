@@ -1021,6 +1021,21 @@ Save the answer sheet as a PDF file instead?</source>
     </message>
 </context>
 <context>
+    <name>quizzle::ProgressChartPlugin</name>
+    <message>
+        <source>Facts fluent</source>
+        <translation>Засвоєні табличні випадки</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Спроби</translation>
+    </message>
+    <message>
+        <source>Progress over days chart; the table beside it has the figures</source>
+        <translation>Діаграма успіхів за днями; таблиця поруч містить числа</translation>
+    </message>
+</context>
+<context>
     <name>quizzle::ProgressDialog</name>
     <message>
         <source>Fact Progress</source>
