@@ -716,6 +716,10 @@ Damit gibt es KEINEN Zahlenbereich, aus dem gewählt werden kann. Bitte korrigie
         <source> Fact Progress </source>
         <translation> Fortschritt der Grundaufgaben </translation>
     </message>
+    <message>
+        <source>F8 shows your progress with each fact.</source>
+        <translation>F8 zeigt deinen Fortschritt bei jeder Grundaufgabe.</translation>
+    </message>
 </context>
 <context>
     <name>quizzle::NewPasswordDialog</name>

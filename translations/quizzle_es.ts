@@ -716,6 +716,10 @@ Así NO hay ningún rango de números entre los que elegir. Corrígelo y vuelve 
         <source> Fact Progress </source>
         <translation> Progreso de los hechos numéricos </translation>
     </message>
+    <message>
+        <source>F8 shows your progress with each fact.</source>
+        <translation>F8 muestra tu progreso en cada hecho numérico.</translation>
+    </message>
 </context>
 <context>
     <name>quizzle::NewPasswordDialog</name>

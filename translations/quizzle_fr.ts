@@ -716,6 +716,10 @@ Il n&apos;y a donc AUCUNE plage de nombres où choisir. Corrige cela, puis cliqu
         <source> Fact Progress </source>
         <translation> Progrès des faits numériques </translation>
     </message>
+    <message>
+        <source>F8 shows your progress with each fact.</source>
+        <translation>F8 montre tes progrès pour chaque fait numérique.</translation>
+    </message>
 </context>
 <context>
     <name>quizzle::NewPasswordDialog</name>

@@ -716,6 +716,10 @@ This means that there is NO range of numbers to pick from. Please correct this t
         <source> Fact Progress </source>
         <translation> Успіхи табличних випадків </translation>
     </message>
+    <message>
+        <source>F8 shows your progress with each fact.</source>
+        <translation>F8 показує твої успіхи з кожним табличним випадком.</translation>
+    </message>
 </context>
 <context>
     <name>quizzle::NewPasswordDialog</name>
