@@ -13,6 +13,8 @@ build_pkgs=(
     qt6-base-dev
     qt6-base-dev-tools
     qt6-svg-dev
+    qt6-charts-dev         # the progress chart plugin (windows/chart)
+    libqt6opengl6-dev      # Qt6Charts' CMake files need Qt6OpenGL's; qt6-charts-dev lacks the dependency
     libgl-dev
     qt6-tools-dev          # CMake's Qt6LinguistTools: lupdate and lrelease targets
     qt6-l10n-tools         # lupdate and lrelease

@@ -716,6 +716,10 @@ Damit gibt es KEINEN Zahlenbereich, aus dem gewählt werden kann. Bitte korrigie
         <source> Fact Progress </source>
         <translation> Fortschritt der Grundaufgaben </translation>
     </message>
+    <message>
+        <source>F8 shows your progress with each fact.</source>
+        <translation>F8 zeigt deinen Fortschritt bei jeder Grundaufgabe.</translation>
+    </message>
 </context>
 <context>
     <name>quizzle::NewPasswordDialog</name>
@@ -1018,6 +1022,21 @@ Möchtest du das Lösungsblatt stattdessen als PDF-Datei speichern?</translation
     <message>
         <source>Prints the sheets chosen above</source>
         <translation>Druckt die oben gewählten Blätter</translation>
+    </message>
+</context>
+<context>
+    <name>quizzle::ProgressChartPlugin</name>
+    <message>
+        <source>Facts fluent</source>
+        <translation>Grundaufgaben sicher</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Versuche</translation>
+    </message>
+    <message>
+        <source>Progress over days chart; the table beside it has the figures</source>
+        <translation>Diagramm des Fortschritts nach Tagen; die Tabelle daneben hat die Zahlen</translation>
     </message>
 </context>
 <context>

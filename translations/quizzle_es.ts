@@ -716,6 +716,10 @@ Así NO hay ningún rango de números entre los que elegir. Corrígelo y vuelve 
         <source> Fact Progress </source>
         <translation> Progreso de los hechos numéricos </translation>
     </message>
+    <message>
+        <source>F8 shows your progress with each fact.</source>
+        <translation>F8 muestra tu progreso en cada hecho numérico.</translation>
+    </message>
 </context>
 <context>
     <name>quizzle::NewPasswordDialog</name>
@@ -1018,6 +1022,21 @@ Save the answer sheet as a PDF file instead?</source>
     <message>
         <source>Prints the sheets chosen above</source>
         <translation>Imprime las hojas elegidas arriba</translation>
+    </message>
+</context>
+<context>
+    <name>quizzle::ProgressChartPlugin</name>
+    <message>
+        <source>Facts fluent</source>
+        <translation>Hechos numéricos dominados</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Intentos</translation>
+    </message>
+    <message>
+        <source>Progress over days chart; the table beside it has the figures</source>
+        <translation>Gráfico del progreso por días; la tabla de al lado tiene las cifras</translation>
     </message>
 </context>
 <context>

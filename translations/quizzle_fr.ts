@@ -716,6 +716,10 @@ Il n&apos;y a donc AUCUNE plage de nombres où choisir. Corrige cela, puis cliqu
         <source> Fact Progress </source>
         <translation> Progrès des faits numériques </translation>
     </message>
+    <message>
+        <source>F8 shows your progress with each fact.</source>
+        <translation>F8 montre tes progrès pour chaque fait numérique.</translation>
+    </message>
 </context>
 <context>
     <name>quizzle::NewPasswordDialog</name>
@@ -1018,6 +1022,21 @@ Enregistrer plutôt le corrigé en fichier PDF&#xa0;?</translation>
     <message>
         <source>Prints the sheets chosen above</source>
         <translation>Imprime les fiches choisies ci-dessus</translation>
+    </message>
+</context>
+<context>
+    <name>quizzle::ProgressChartPlugin</name>
+    <message>
+        <source>Facts fluent</source>
+        <translation>Faits numériques maîtrisés</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Essais</translation>
+    </message>
+    <message>
+        <source>Progress over days chart; the table beside it has the figures</source>
+        <translation>Graphique du progrès jour par jour ; le tableau à côté donne les chiffres</translation>
     </message>
 </context>
 <context>

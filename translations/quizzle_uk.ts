@@ -716,6 +716,10 @@ This means that there is NO range of numbers to pick from. Please correct this t
         <source> Fact Progress </source>
         <translation> Успіхи табличних випадків </translation>
     </message>
+    <message>
+        <source>F8 shows your progress with each fact.</source>
+        <translation>F8 показує твої успіхи з кожним табличним випадком.</translation>
+    </message>
 </context>
 <context>
     <name>quizzle::NewPasswordDialog</name>
@@ -1018,6 +1022,21 @@ Save the answer sheet as a PDF file instead?</source>
     <message>
         <source>Prints the sheets chosen above</source>
         <translation>Друкує вибрані вище аркуші</translation>
+    </message>
+</context>
+<context>
+    <name>quizzle::ProgressChartPlugin</name>
+    <message>
+        <source>Facts fluent</source>
+        <translation>Засвоєні табличні випадки</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Спроби</translation>
+    </message>
+    <message>
+        <source>Progress over days chart; the table beside it has the figures</source>
+        <translation>Діаграма успіхів за днями; таблиця поруч містить числа</translation>
     </message>
 </context>
 <context>

@@ -365,7 +365,10 @@ QString MainWindow::greeting()
     //: Told to screen readers at start and on F1. Name the keys as they are called in the
     //: language; the keys are the same.
     return tr("Quizzle. To start, press plus, minus, star or slash. Type each answer and press "
-              "Enter. F2 shows the answer, F3 reads your answer back, F1 repeats this, Esc ends.");
+              "Enter. F2 shows the answer, F3 reads your answer back, F1 repeats this, Esc ends.") +
+           u' ' +
+           //: Told to screen readers after what to do, at start and on F1.
+           tr("F8 shows your progress with each fact.");
 }
 
 MainWindow::~MainWindow() = default;

@@ -7,6 +7,7 @@
 #include "platform/recordstore.h"
 #include "windows/practicerecorder.h"
 #include "windows/practicesheetgate.h"
+#include "windows/progresschart.h"
 #include "windows/twips.h"
 
 #include <QComboBox>
@@ -278,6 +279,18 @@ void ProgressDialog::fillDays(Page& page, Operation op)
     table->horizontalHeader()->setStretchLastSection(true);
     if (!days.isEmpty())
         table->setCurrentCell(int(days.size()) - 1, 0);
+
+    // The same figures drawn, when the chart plugin is there; the table does without.
+    while (QLayoutItem* old = page.chartSlot->takeAt(0)) {
+        delete old->widget();
+        delete old;
+    }
+    if (ProgressChartFactory* charts = progressChartFactory()) {
+        if (QWidget* chart = charts->createChart(days, table->parentWidget())) {
+            chart->setObjectName(indexed("chartProgress", indexOf(op)));
+            page.chartSlot->addWidget(chart);
+        }
+    }
 }
 
 bool ProgressDialog::teacherAllowed()

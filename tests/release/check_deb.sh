@@ -38,7 +38,7 @@ depends_names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
 # The libraries dpkg-shlibdeps must have found, and the fonts and Qt translations it
 # cannot see, and the SQLite driver plugin.
 for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 \
-    libqt6svg6 libqt6sql6 libqt6sql6-sqlite fonts-liberation qt6-translations-l10n; do
+    libqt6svg6 libqt6sql6 libqt6charts6 libqt6sql6-sqlite fonts-liberation qt6-translations-l10n; do
     grep -qxF "$needed" <<<"$depends_names" || fail "Depends lacks $needed: $depends"
 done
 # The Wayland platform plugin is recommended, not required: X11 serves without it.
@@ -53,6 +53,7 @@ translated_pages=$(for page in "$(dirname "$0")"/../../docs/quizzle.*.6; do
     echo "-rw-r--r-- ./usr/share/man/${language%.6}/man6/quizzle.6.gz"
 done)
 expected=$(sort <<<"-rwxr-xr-x ./usr/bin/quizzle
+-rw-r--r-- ./usr/lib/quizzle/libquizzle_chart.so
 -rw-r--r-- ./usr/share/applications/org.quizzle.Quizzle.desktop
 -rw-r--r-- ./usr/share/doc/quizzle/copyright
 -rw-r--r-- ./usr/share/icons/hicolor/scalable/apps/org.quizzle.Quizzle.svg

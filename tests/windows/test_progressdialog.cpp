@@ -9,8 +9,10 @@
 #include "windows/widgets.h"
 
 #include <QAccessible>
+#include <QChartView>
 #include <QComboBox>
 #include <QFile>
+#include <QLineSeries>
 #include <QMenu>
 #include <QPushButton>
 #include <QSqlDatabase>
@@ -72,6 +74,7 @@ private Q_SLOTS:
     void thresholdBehindThePassword();
     void forgetTheRecord();
     void everyControlByTab();
+    void chartDrawsTheDays();
 };
 
 void TestProgressDialog::openedOnlyAfterTheFirstFrame()
@@ -503,6 +506,49 @@ void TestProgressDialog::everyControlByTab()
     QCOMPARE(reached, (QStringList{u"cboThreshold"_qs, u"cmdClose"_qs, u"cmdExport"_qs,
                                    u"cmdForget"_qs, u"cmdPrint"_qs, u"qt_tabwidget_tabbar"_qs,
                                    u"tblDays_0"_qs, u"tblFacts_0"_qs}));
+}
+
+// The chart plugin loads when the window opens and draws the days of the table beside it.
+void TestProgressDialog::chartDrawsTheDays()
+{
+    TestPlatform tp;
+    RecordStore store(recordFolder(tp));
+    RunState run;
+    QWidget owner;
+    tp.record = &store;
+    PracticeRecorder recorder(tp.platform(), &owner);
+    store.open();
+    // Two days of multiplication: 3 attempts yesterday, 2 today.
+    const QDate today = tp.clock.today();
+    for (const auto& [day, count] : {std::pair{today.addDays(-1), 3}, std::pair{today, 2}}) {
+        for (int i = 0; i < count; ++i) {
+            RecordedAttempt a;
+            a.day = day;
+            a.operation = Operation::Multiplication;
+            a.left = 2 + i;
+            a.right = 3;
+            QVERIFY(store.add(a));
+        }
+    }
+    ProgressDialog window(run, tp.platform(), recorder, &owner);
+    window.show();
+    auto* view = window.findChild<QChartView*>(u"chartProgress_2"_qs);
+    QVERIFY(view);
+    QVERIFY(!view->accessibleName().isEmpty());
+    QCOMPARE(view->focusPolicy(), Qt::NoFocus);
+    auto* table = control<QTableWidget>(&window, "tblDays_2");
+    auto* fluent = view->chart()->findChild<QLineSeries*>(u"seriesFluent"_qs);
+    auto* attempts = view->chart()->findChild<QLineSeries*>(u"seriesAttempts"_qs);
+    QVERIFY(fluent && attempts);
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(fluent->count(), 2);
+    QCOMPARE(attempts->count(), 2);
+    for (int r = 0; r < 2; ++r) {
+        QCOMPARE(fluent->at(r), QPointF(r, table->item(r, 1)->text().toInt()));
+        QCOMPARE(attempts->at(r), QPointF(r, table->item(r, 2)->text().toInt()));
+    }
+    QCOMPARE(attempts->at(0).y(), 3.0);
+    QCOMPARE(attempts->at(1).y(), 2.0);
 }
 
 QTEST_MAIN(TestProgressDialog)

@@ -249,7 +249,8 @@ void TestSpoken::startAndF1TellWhatToDo()
 {
     const QString whatToDo = QStringLiteral(
         "Quizzle. To start, press plus, minus, star or slash. Type each answer and press Enter. "
-        "F2 shows the answer, F3 reads your answer back, F1 repeats this, Esc ends.");
+        "F2 shows the answer, F3 reads your answer back, F1 repeats this, Esc ends. "
+        "F8 shows your progress with each fact.");
     Drill d;
     QVERIFY(d.active);
     QCOMPARE(announcements(), QStringList{whatToDo});
