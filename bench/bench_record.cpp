@@ -144,6 +144,8 @@ int main(int argc, char** argv)
         QApplication::processEvents();
         showUs.append(timer.nsecsElapsed() / 1000);
     }
-    std::printf("progress window shown: median %.1f ms of 7\n", median(showUs));
+    std::printf("progress window shown: median %.1f ms of 7 (the first, loading the chart: "
+                "%.1f ms)\n",
+                median(showUs), showUs.first() / 1000.0);
     return 0;
 }
