@@ -13,14 +13,17 @@ namespace quizzle {
 
 namespace {
 
-// A value axis from 0 to a little above top, in whole numbers.
+// A value axis from 0 to top or a little above, in four steps of a whole number each, so
+// that no two tick labels read the same.
 QValueAxis* countAxis(const QString& title, int top)
 {
+    constexpr int kSteps = 4;
+    const int step = std::max(1, (top + kSteps - 1) / kSteps);
     auto* axis = new QValueAxis;
     axis->setTitleText(title);
     axis->setLabelFormat(QStringLiteral("%d"));
-    axis->setRange(0, std::max(1, top));
-    axis->applyNiceNumbers();
+    axis->setRange(0, step * kSteps);
+    axis->setTickCount(kSteps + 1);
     return axis;
 }
 
@@ -35,6 +38,9 @@ QWidget* ProgressChartPlugin::createChart(const QList<DayProgress>& days, QWidge
     auto* attempts = new QLineSeries(chart);
     attempts->setObjectName(QStringLiteral("seriesAttempts"));
     attempts->setName(tr("Attempts"));
+    // A single day is a point, not yet a line.
+    fluent->setPointsVisible(true);
+    attempts->setPointsVisible(true);
     auto* dayAxis = new QBarCategoryAxis;
     int mostFluent = 0, mostAttempts = 0;
     for (int i = 0; i < days.size(); ++i) {
