@@ -2,6 +2,7 @@
 
 #include "core/generator.h"
 #include "core/runstate.h"
+#include "core/storedsettings.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -12,12 +13,6 @@ namespace quizzle {
 
 namespace {
 
-constexpr int kHighestOperand = 999;
-constexpr int kLowestDivisor = 2;
-constexpr int kHighestFirstDivisor = 11;
-// drawDivision's range when the set one gives no problem
-constexpr int kFallbackDivisionLow = 2;
-constexpr int kFallbackDivisionHigh = 32;
 // A fact is fluent when this many of its last kRecentShowings showings were fast.
 constexpr int kRecentShowings = 3;
 constexpr int kFastForFluent = 2;
@@ -170,8 +165,8 @@ QString stateMark(FactState state)
 
 FactSpace::FactSpace(Operation op, const Range& range) : m_operation(op)
 {
-    int low = std::clamp(std::min(range.low, range.high), 0, kHighestOperand);
-    int high = std::clamp(std::max(range.low, range.high), 0, kHighestOperand);
+    int low = std::clamp(std::min(range.low, range.high), 0, kMaxBound);
+    int high = std::clamp(std::max(range.low, range.high), 0, kMaxBound);
     if (op == Operation::Multiplication) {
         const std::optional<int> top = highestMultiplicationBound(low);
         high = top ? std::min(high, *top) : low - 1;
@@ -190,7 +185,7 @@ FactSpace::FactSpace(Operation op, const Range& range) : m_operation(op)
         high = kFallbackDivisionHigh;
         m_high = high;
     }
-    for (int d = kLowestDivisor; d <= kHighestFirstDivisor && 2 * d <= high; ++d)
+    for (int d = kFirstDivisorLow; d <= kFirstDivisorHigh && 2 * d <= high; ++d)
         m_firsts.append(d);
     for (int d = std::max(low, 1); d <= high / 2; ++d) {
         if (!m_firsts.contains(d))

@@ -15,11 +15,6 @@ namespace {
 // enough that a range without one costs well under a millisecond.
 constexpr int kMaxRedraws = 64;
 
-constexpr int kFirstDivisorLow = 2;
-constexpr int kFirstDivisorHigh = 11;
-constexpr int kFallbackDivLow = 2;
-constexpr int kFallbackDivHigh = 32;
-
 // Bounds as the settings loader guarantees them: in order and within the three digit
 // cells of the problem row.
 Range usableRange(int low, int high)
@@ -110,7 +105,7 @@ Problem drawDivision(int low, int high, RandomSource& random, const Clock& clock
 {
     Range r = usableRange(low, high);
     if (!divisionFits(r.low, r.high))
-        r = {kFallbackDivLow, kFallbackDivHigh};
+        r = {kFallbackDivisionLow, kFallbackDivisionHigh};
     const auto halfHigh = static_cast<int>(r.high / 2);
 
     // 2 * divisor > high is "divisor > high / 2" with the fraction kept.

@@ -41,6 +41,13 @@ std::optional<int> highestMultiplicationBound(int low);
 // falls back to the default range for them.
 bool divisionFits(int low, int high);
 
+// The divisor's first draw, and the range a division range without any problem gives
+// way to.
+inline constexpr int kFirstDivisorLow = 2;
+inline constexpr int kFirstDivisorHigh = 11;
+inline constexpr int kFallbackDivisionLow = 2;
+inline constexpr int kFallbackDivisionHigh = 32;
+
 // An exact division built backwards from a divisor and a quotient: left = q x right with
 // low <= q <= high \ 2 and left <= high; the divisor is drawn from 2 to 11 and, when it
 // exceeds high / 2, redrawn from low to high \ 2; the quotient is redrawn while the
