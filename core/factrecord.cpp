@@ -341,9 +341,12 @@ QString csvRow(const QStringList& fields)
     return quoted.join(u',') + QStringLiteral("\r\n");
 }
 
-QStringList csvHeader()
+QStringList csvHeader(bool withPupil)
 {
-    return {QCoreApplication::translate("FactRecord", "Operation"),
+    QStringList header;
+    if (withPupil)
+        header << QCoreApplication::translate("FactRecord", "Pupil");
+    return header + QStringList{QCoreApplication::translate("FactRecord", "Operation"),
             QCoreApplication::translate("FactRecord", "First number"),
             QCoreApplication::translate("FactRecord", "Second number"),
             QCoreApplication::translate("FactRecord", "Attempts"),
@@ -353,9 +356,12 @@ QStringList csvHeader()
             QCoreApplication::translate("FactRecord", "State")};
 }
 
-QStringList csvFields(const FactSummary& s)
+QStringList csvFields(const FactSummary& s, const std::optional<QString>& pupil)
 {
-    return {operationName(s.fact.operation), QString::number(s.fact.first),
+    QStringList fields;
+    if (pupil)
+        fields << *pupil;
+    return fields + QStringList{operationName(s.fact.operation), QString::number(s.fact.first),
             QString::number(s.fact.second),  QString::number(s.attempts),
             QString::number(s.right),        s.medianMs ? QString::number(*s.medianMs) : QString(),
             s.lastDay.toString(Qt::ISODate), stateName(s.state)};
@@ -363,9 +369,18 @@ QStringList csvFields(const FactSummary& s)
 
 QByteArray csvDocument(const QList<FactSummary>& facts)
 {
-    QString text = csvRow(csvHeader());
+    QList<QStringList> rows;
+    rows.reserve(facts.size());
     for (const FactSummary& s : facts)
-        text += csvRow(csvFields(s));
+        rows << csvFields(s);
+    return csvDocument(csvHeader(), rows);
+}
+
+QByteArray csvDocument(const QStringList& header, const QList<QStringList>& rows)
+{
+    QString text = csvRow(header);
+    for (const QStringList& row : rows)
+        text += csvRow(row);
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
 

@@ -214,12 +214,14 @@ private:
 };
 
 // CSV: RFC 4180 fields and rows (CRLF), and the whole export as UTF-8 with a byte-order
-// mark, one row per fact, the header in the user's language.
+// mark, one row per fact, the header in the user's language. With a pupil, a row starts with
+// the pupil's name (the class's export, one row per pupil and fact).
 QString csvField(const QString& field);
 QString csvRow(const QStringList& fields);
-QStringList csvHeader();
-QStringList csvFields(const FactSummary& summary);
+QStringList csvHeader(bool withPupil = false);
+QStringList csvFields(const FactSummary& summary, const std::optional<QString>& pupil = {});
 QByteArray csvDocument(const QList<FactSummary>& facts);
+QByteArray csvDocument(const QStringList& header, const QList<QStringList>& rows);
 // Reads a document back into rows of fields; a byte-order mark is dropped.
 QList<QStringList> parseCsv(const QByteArray& document);
 

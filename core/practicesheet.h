@@ -28,6 +28,8 @@ struct PracticeSheet
     // "left,right,answer" in plain decimal, row by row.
     std::array<QString, kSheetProblems> records;
     int number = 0;
+    // The pupil the sheet is for, printed on both pages; empty for a sheet for anyone.
+    QString pupil;
 };
 
 // Everything a sheet problem is drawn with.

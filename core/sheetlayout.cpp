@@ -52,6 +52,10 @@ constexpr char16_t kFooterFont[] = u"Arial";
 // label's start, room for five characters of the 11-point face and a blank; a longer
 // label pushes its line on to keep that blank.
 constexpr double kLabelGap = 0.1;
+// A pupil's name is written on the name blank, shrunk down to this size if need be to end
+// before the next label; a name too long even then is cut short.
+constexpr double kNameInset = 0.05;
+constexpr double kSmallestNamePoints = 6;
 
 struct Blank
 {
@@ -90,6 +94,20 @@ void printPadded(Printer& printer, double x, double y, int number)
     printAt(printer, x, y, text);
 }
 
+// Sets the font size that lets text fit within width, from points down to the smallest
+// size; the text as it then fits, cut short with an ellipsis if it still does not.
+QString fitted(Printer& printer, QString text, double width, double points)
+{
+    printer.setFontSize(points);
+    const double whole = printer.textWidth(text);
+    if (whole <= width)
+        return text;
+    printer.setFontSize(std::max(kSmallestNamePoints, points * width / whole));
+    while (text.size() > 1 && printer.textWidth(text) > width)
+        text = text.first(text.size() - 2) + u'…';
+    return text;
+}
+
 } // namespace
 
 QString sheetFooter(Operation op, int sheetNo, const QDate& today, const QLocale& locale)
@@ -117,7 +135,15 @@ bool printSheetPage(Printer& printer, PracticeSheet& sheet, bool answerSheet, co
     printer.setLineWidth(kHeaderLineWidth);
 
     if (answerSheet) {
-        printCentred(printer, kHeaderY, SheetText::tr("Quizzle™  -  Answer Sheet"));
+        if (sheet.pupil.isEmpty()) {
+            printCentred(printer, kHeaderY, SheetText::tr("Quizzle™  -  Answer Sheet"));
+        } else {
+            //: The answer sheet's title for a pupil's sheet: %1 is the pupil's name
+            const QString title = SheetText::tr("Quizzle™  -  Answer Sheet  -  %1").arg(sheet.pupil);
+            printCentred(printer, kHeaderY,
+                         fitted(printer, title, kRuleRight - kRuleLeft, kHeaderPoints));
+            printer.setFontSize(kHeaderPoints);
+        }
         printer.line(kRuleLeft, kTitleRuleY, kRuleRight, kTitleRuleY);
     } else {
         for (const Blank& blank : kBlanks) {
@@ -126,6 +152,17 @@ bool printSheetPage(Printer& printer, PracticeSheet& sheet, bool answerSheet, co
             const double lineFrom =
                 std::max(blank.lineFrom, blank.labelX + printer.textWidth(label) + kLabelGap);
             printer.line(lineFrom, kBlankLineY, blank.lineTo, kBlankLineY);
+        }
+        if (!sheet.pupil.isEmpty()) {
+            const Blank& name = kBlanks[0];
+            const double from =
+                std::max(name.lineFrom, name.labelX + printer.textWidth(SheetText::tr(name.label)) +
+                                            kLabelGap) +
+                kNameInset;
+            const double to = kBlanks[1].labelX - kLabelGap;
+            printAt(printer, from, kHeaderY,
+                    fitted(printer, sheet.pupil, to - from, kHeaderPoints));
+            printer.setFontSize(kHeaderPoints);
         }
     }
 

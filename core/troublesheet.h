@@ -1,0 +1,27 @@
+#pragma once
+
+// Practice sheets made from a pupil's trouble facts: the facts of their record that were
+// seen and are missed, slow or learning come first on the sheet, most missed first; the
+// rest of the sheet is drawn as for any sheet.
+
+#include "core/factrecord.h"
+#include "core/practicesheet.h"
+
+#include <QList>
+
+namespace quizzle {
+
+class NumberRanges;
+
+// The pupil's trouble facts of op that a sheet can carry: facts of the range as the sheet
+// draws them (the larger number on the left, but for division), most missed showings
+// first, then the weakest state (missed, learning, slow), then the most recently missed,
+// then in the order of the numbers.
+QList<Fact> troubleFacts(const FactRecord& record, Operation op, const NumberRanges& ranges);
+
+// Replaces all 35 records of sheet (of trouble's operation, sheet.operation): the trouble
+// facts first, each once and in their order, as many as fit; then problems drawn as for any
+// sheet from draw.
+void drawTroubleSheet(PracticeSheet& sheet, const SheetDraw& draw, const QList<Fact>& trouble);
+
+} // namespace quizzle
