@@ -6,14 +6,18 @@
 #include "core/settingsstore.h"
 #include "core/sheetlayout.h"
 #include "core/storedsettings.h"
+#include "core/troublesheet.h"
 #include "platform/fonts.h"
 #include "platform/messageboxes.h"
+#include "platform/recordstore.h"
 #include "windows/design.h"
 #include "windows/passworddialog.h"
 #include "windows/pictures.h"
 #include "windows/twips.h"
 #include "windows/widgets.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -60,6 +64,14 @@ constexpr int kChangeTop = 2640;
 constexpr int kChangeWidth = 1905;
 constexpr int kChangeHeight = 375;
 constexpr int kSelBorderPixels = 2;
+// The pupil a sheet is for, in the free strip between the choice text and the note.
+constexpr int kPupilTop = 3870;
+constexpr int kPupilHeight = 345;
+constexpr int kPupilLabelWidth = 840;
+constexpr int kPupilBoxLeft = 1260;
+constexpr int kPupilBoxWidth = 2520;
+constexpr int kTroubleLeft = 3960;
+constexpr int kTroubleWidth = 3840;
 
 constexpr const char* kPrintCaptions[] = {
     QT_TRANSLATE_NOOP("quizzle::PracticeSheetDialog",
@@ -232,11 +244,76 @@ PracticeSheetDialog::PracticeSheetDialog(RunState& shared, const Platform& platf
     m_changePassword = change;
     change->installEventFilter(this);
 
-    // Step by step, as the window numbers them, then the password change.
+    buildPupilChoice();
+
+    // Step by step, as the window numbers them, with the pupil before the printer; then the
+    // password change.
     setTabChain({m_operationButtons[0], m_operationButtons[1], m_operationButtons[2],
-                 m_operationButtons[3], m_pageChecks[0], m_pageChecks[1], m_printButton, change});
+                 m_operationButtons[3], m_pageChecks[0], m_pageChecks[1], m_pupilBox,
+                 m_troubleCheck, m_printButton, change});
 
     resetChoices();
+}
+
+void PracticeSheetDialog::buildPupilChoice()
+{
+    auto* label = makeLabel(this, QStringLiteral("lblPupil"), tr("P&upil:"),
+                            pxRect(kTextLeft, kPupilTop, kPupilLabelWidth, kPupilHeight),
+                            LabelLook{.alignment = Qt::AlignLeft | Qt::AlignVCenter});
+    m_pupilBox = new QComboBox(this);
+    m_pupilBox->setObjectName(QStringLiteral("cboPupil"));
+    m_pupilBox->setGeometry(pxRect(kPupilBoxLeft, kPupilTop, kPupilBoxWidth, kPupilHeight));
+    m_pupilBox->setToolTip(tr("The pupil whose name is printed on the sheets"));
+    label->setBuddy(m_pupilBox);
+    m_troubleCheck = new QCheckBox(tr("From the pupil's &trouble facts"), this);
+    m_troubleCheck->setObjectName(QStringLiteral("chkTrouble"));
+    m_troubleCheck->setGeometry(pxRect(kTroubleLeft, kPupilTop, kTroubleWidth, kPupilHeight));
+    m_troubleCheck->setToolTip(tr("Problems from the facts the pupil missed or answers slowly, "
+                                  "most missed first"));
+
+    //: The choice of pupil for a sheet that carries no name
+    m_pupilBox->addItem(tr("No name"), QVariant(qint64(0)));
+    RecordStore* store = m_platform.record;
+    const bool recording = store && store->isRecording();
+    const QList<Pupil> pupils = recording ? store->pupils() : QList<Pupil>();
+    for (const Pupil& pupil : pupils) {
+        m_pupilBox->addItem(pupil.name, QVariant(pupil.id));
+        if (pupil.id == store->pupil())
+            m_pupilBox->setCurrentIndex(m_pupilBox->count() - 1);
+    }
+    m_pupilBox->setEnabled(!pupils.isEmpty());
+    // Until pupils are added, the record is the computer's user's: their sheets carry no name.
+    m_recordOfNoName = recording && pupils.isEmpty() ? store->pupil() : 0;
+    connect(m_pupilBox, &QComboBox::currentIndexChanged, this,
+            &PracticeSheetDialog::updateTroubleCheck);
+    updateTroubleCheck();
+}
+
+qint64 PracticeSheetDialog::chosenRecord() const
+{
+    const qint64 pupil = m_pupilBox->currentData().toLongLong();
+    return pupil != 0 ? pupil : m_recordOfNoName;
+}
+
+void PracticeSheetDialog::updateTroubleCheck()
+{
+    const bool possible = chosenRecord() != 0;
+    m_troubleCheck->setEnabled(possible);
+    if (!possible)
+        m_troubleCheck->setChecked(false);
+}
+
+void PracticeSheetDialog::drawSheet()
+{
+    const SheetDraw draw{m_shared.ranges, m_platform.random, m_platform.clock};
+    m_sheet.pupil = m_pupilBox->currentData().toLongLong() != 0 ? m_pupilBox->currentText()
+                                                                 : QString();
+    if (!m_troubleCheck->isChecked() || chosenRecord() == 0 || !m_platform.record) {
+        drawSheetProblems(m_sheet, draw);
+        return;
+    }
+    const FactRecord record = m_platform.record->read(chosenRecord());
+    drawTroubleSheet(m_sheet, draw, troubleFacts(record, m_sheet.operation, m_shared.ranges));
 }
 
 bool PracticeSheetDialog::eventFilter(QObject* watched, QEvent* event)
@@ -359,7 +436,7 @@ void PracticeSheetDialog::print()
     // The number counts as used only once a page carrying it has gone out.
     const int lastPrinted = m_sheet.number;
     m_sheet.number = lastPrinted + 1;
-    drawSheetProblems(m_sheet, SheetDraw{m_shared.ranges, m_platform.random, m_platform.clock});
+    drawSheet();
 
     QString error;
     switch (printPage(false, toPdf, error)) {

@@ -7,6 +7,8 @@
 
 #include <array>
 
+class QCheckBox;
+class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -20,7 +22,8 @@ class TextButton;
 class Printer;
 
 // The practice-sheet window: the teacher picks an operation and whether the answer sheet
-// comes too, and prints numbered sheets of 35 problems. The number of the last sheet
+// comes too, and prints numbered sheets of 35 problems. A sheet can be for a pupil, whose
+// name it then carries, and drawn from that pupil's trouble facts. The number of the last sheet
 // printed is read when the window opens and stored when it closes.
 class PracticeSheetDialog : public FrameWindow
 {
@@ -46,6 +49,12 @@ private:
     void choosePages(Pages pages);
     void print();
     void changePassword();
+    void buildPupilChoice();
+    void updateTroubleCheck();
+    // The pupil whose record a trouble-fact sheet is drawn from; 0 for none.
+    qint64 chosenRecord() const;
+    // The job's 35 problems: drawn, or from the chosen pupil's trouble facts.
+    void drawSheet();
 
     QString choiceText() const;
     // Prints the practice sheet or its answer sheet to the printer or, with toPdf, to a
@@ -68,6 +77,9 @@ private:
     QLabel* m_choiceLabel;
     PictureButton* m_printButton;
     QPushButton* m_changePassword;
+    QComboBox* m_pupilBox = nullptr;
+    QCheckBox* m_troubleCheck = nullptr;
+    qint64 m_recordOfNoName = 0;
 };
 
 } // namespace quizzle

@@ -5,9 +5,11 @@
 #include "core/runstate.h"
 #include "platform/messageboxes.h"
 #include "platform/recordstore.h"
+#include "windows/classdialog.h"
 #include "windows/practicerecorder.h"
 #include "windows/practicesheetgate.h"
 #include "windows/progresschart.h"
+#include "windows/recordfiles.h"
 #include "windows/twips.h"
 
 #include <QComboBox>
@@ -18,8 +20,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QSaveFile>
-#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -137,9 +137,12 @@ void ProgressDialog::build()
     m_export->setObjectName(QStringLiteral("cmdExport"));
     m_forget = new QPushButton(tr("Forget the &record..."), this);
     m_forget->setObjectName(QStringLiteral("cmdForget"));
+    m_class = new QPushButton(tr("Cl&ass..."), this);
+    m_class->setObjectName(QStringLiteral("cmdClass"));
+    m_class->setToolTip(tr("Every pupil's progress side by side"));
     m_close = new QPushButton(tr("&Close"), this);
     m_close->setObjectName(QStringLiteral("cmdClose"));
-    for (QPushButton* button : {m_print, m_export, m_forget, m_close}) {
+    for (QPushButton* button : {m_class, m_print, m_export, m_forget, m_close}) {
         button->setAutoDefault(false);
         commands->addWidget(button);
     }
@@ -149,6 +152,7 @@ void ProgressDialog::build()
     connect(m_print, &QPushButton::clicked, this, &ProgressDialog::print);
     connect(m_export, &QPushButton::clicked, this, &ProgressDialog::exportCsv);
     connect(m_forget, &QPushButton::clicked, this, &ProgressDialog::forget);
+    connect(m_class, &QPushButton::clicked, this, &ProgressDialog::showClass);
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -163,6 +167,7 @@ void ProgressDialog::load()
     const bool recording = store && store->isRecording();
     m_threshold->setEnabled(recording);
     m_forget->setEnabled(recording && m_record.attemptCount() > 0);
+    m_class->setEnabled(recording);
     // The operation of the drill on show, otherwise the first with attempts.
     for (const Operation op : kOperations) {
         if (m_record.attemptsInWeek(op, m_platform.clock.today()) > 0 ||
@@ -333,57 +338,31 @@ void ProgressDialog::forget()
 
 void ProgressDialog::exportCsv()
 {
-    const QString suggested =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-            .filePath(tr("quizzle-facts") + QStringLiteral(".csv"));
-    const QString path = m_platform.messages.saveFileName(this, tr("Export CSV"), suggested,
-                                                          tr("CSV files (*.csv)"));
-    if (path.isEmpty())
-        return;
     QList<FactSummary> facts;
     for (const Operation op : kOperations)
         facts += m_record.seenFacts(op);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(csvDocument(facts)) < 0 || !file.commit())
-        //: %1 is the path of the file
-        m_platform.messages.show(
-            this, tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(path)),
-            MessageBoxes::Icon::Warning, MessageBoxes::Buttons::Ok, tr("Export CSV"));
-}
-
-bool ProgressDialog::printText(Printer& printer, const QString& failedText)
-{
-    printer.setFontName(QStringLiteral("Courier New"));
-    printer.print(progressText(m_record, m_run.ranges, m_platform.clock.today()));
-    if (printer.endDocument())
-        return true;
-    const QString reason = printer.errorText();
-    m_platform.messages.show(this, reason.isEmpty() ? failedText : failedText + u"\n\n" + reason,
-                             MessageBoxes::Icon::Warning, MessageBoxes::Buttons::Ok, tr("Print"));
-    return false;
+    RecordFiles::exportCsv(m_platform, this, tr("quizzle-facts") + QStringLiteral(".csv"),
+                           csvDocument(facts));
 }
 
 void ProgressDialog::print()
 {
-    if (m_platform.printers.hasDefaultPrinter()) {
-        const std::unique_ptr<Printer> printer = m_platform.printers.openDefault(jobTitle());
-        printText(*printer, tr("The fact progress could not be printed."));
+    RecordFiles::printText(
+        m_platform, this,
+        {jobTitle(),
+         tr("No default printer is set up on this computer. Do you want to save the fact "
+            "progress as a PDF file instead?"),
+         tr("The fact progress could not be printed."),
+         tr("The fact progress could not be saved as a PDF file.")},
+        progressText(m_record, m_run.ranges, m_platform.clock.today()));
+}
+
+void ProgressDialog::showClass()
+{
+    if (!teacherAllowed())
         return;
-    }
-    if (m_platform.messages.show(this,
-                                 tr("No default printer is set up on this computer. Do you want "
-                                    "to save the fact progress as a PDF file instead?"),
-                                 MessageBoxes::Icon::Question, MessageBoxes::Buttons::YesNo,
-                                 tr("Print")) != MessageBoxes::Answer::Yes)
-        return;
-    const QString suggested =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-            .filePath(jobTitle() + QStringLiteral(".pdf"));
-    const QString path = askPdfFileName(m_platform.messages, this, tr("Save as PDF"), suggested);
-    if (path.isEmpty())
-        return;
-    const std::unique_ptr<Printer> printer = m_platform.printers.openPdf(path, jobTitle());
-    printText(*printer, tr("The fact progress could not be saved as a PDF file."));
+    ClassDialog window(m_run, m_platform, this);
+    window.exec();
 }
 
 } // namespace quizzle

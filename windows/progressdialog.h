@@ -55,7 +55,7 @@ private:
     void forget();
     void exportCsv();
     void print();
-    bool printText(class Printer& printer, const QString& failedText);
+    void showClass();
 
     RunState& m_run;
     Platform m_platform;
@@ -69,6 +69,7 @@ private:
     QPushButton* m_print = nullptr;
     QPushButton* m_export = nullptr;
     QPushButton* m_forget = nullptr;
+    QPushButton* m_class = nullptr;
     QPushButton* m_close = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "core/runstate.h"
 #include "support/testplatform.h"
 #include "windows/aboutdialog.h"
+#include "windows/classdialog.h"
 #include "windows/mainwindow.h"
 #include "windows/passworddialog.h"
 #include "windows/practicerecorder.h"
@@ -115,6 +116,9 @@ void TestControls::everyControlIsListed_data()
     row("ProgressDialog", [](RunState& run, const Platform& platform) {
         static PracticeRecorder recorder(platform, nullptr);
         return std::make_unique<ProgressDialog>(run, platform, recorder, nullptr);
+    });
+    row("ClassDialog", [](RunState& run, const Platform& platform) {
+        return std::make_unique<ClassDialog>(run, platform, nullptr);
     });
     row("AboutDialog", [](RunState&, const Platform& platform) {
         return std::make_unique<AboutDialog>(platform.version, nullptr);

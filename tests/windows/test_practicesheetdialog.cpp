@@ -1,6 +1,8 @@
 #include "core/practicesheet.h"
 #include "core/runstate.h"
 #include "core/storedsettings.h"
+#include "core/troublesheet.h"
+#include "platform/recordstore.h"
 #include "support/control.h"
 #include "support/failingstore.h"
 #include "support/testplatform.h"
@@ -9,6 +11,8 @@
 #include "windows/widgets.h"
 
 #include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QTest>
@@ -47,6 +51,42 @@ QStringList problemTexts(const RecordedDocument& doc)
     return texts;
 }
 
+// Every text of a document, in the order printed.
+QStringList textsOf(const RecordedDocument& doc)
+{
+    QStringList texts;
+    for (const PrintStep& s : doc.steps) {
+        if (s.kind == PrintStep::Text)
+            texts << s.text;
+    }
+    return texts;
+}
+
+// The texts printed in the header, above the grid.
+QStringList headerOf(const RecordedDocument& doc)
+{
+    QStringList texts;
+    for (const PrintStep& s : doc.steps) {
+        if (s.kind == PrintStep::Text && s.y1 < 1)
+            texts << s.text;
+    }
+    return texts;
+}
+
+// Misses a fact of op, today.
+void miss(RecordStore& store, Operation op, int left, int right, QDate today)
+{
+    RecordedAttempt a;
+    a.day = today;
+    a.operation = op;
+    a.left = left;
+    a.right = right;
+    a.verdict = AttemptVerdict::Wrong;
+    a.answer = QStringLiteral("1");
+    a.responseMs = 900;
+    QVERIFY(store.add(a));
+}
+
 } // namespace
 
 class TestPracticeSheetDialog : public QObject
@@ -74,6 +114,8 @@ private Q_SLOTS:
     void failedPdfUsesNoNumber();
     void failedAnswerSheetCanBeSaved();
     void unsavedSheetNumberIsReported();
+    void troubleSheetForAPupil();
+    void withoutPupilsSheetsAsEver();
 
 private:
     PracticeSheetDialog* open(const Platform& platform);
@@ -495,6 +537,111 @@ void TestPracticeSheetDialog::unsavedSheetNumberIsReported()
     QCOMPARE(m_tp->messages.shown.size(), 2);
     QCOMPARE(m_tp->messages.shown[1].icon, MessageBoxes::Icon::Warning);
     QVERIFY(m_tp->messages.shown[1].text.contains(QStringLiteral("(101) could not be saved")));
+}
+
+void TestPracticeSheetDialog::troubleSheetForAPupil()
+{
+    RecordStore store(m_tp->m_dir.filePath(QStringLiteral("data/Quizzle")));
+    QCOMPARE(store.open(), RecordStore::Problem::None);
+    const qint64 anna = store.addPupil(QStringLiteral("Anna"), false);
+    const qint64 ben = store.addPupil(QStringLiteral("Ben"), false);
+    // Anna misses 20 multiplication facts of the sheet's range, 12 x 3 twice; Ben practises
+    // and is the pupil practising now.
+    QVERIFY(store.choosePupil(anna, 1));
+    const QDate today = m_tp->clock.today();
+    int missed = 0;
+    for (int left = 12; missed < 20; --left) {
+        for (int right = 3; right <= left && missed < 20; ++right, ++missed)
+            miss(store, Operation::Multiplication, left, right, today);
+    }
+    miss(store, Operation::Multiplication, 12, 3, today);
+    miss(store, Operation::Multiplication, 3, 12, today); // never on a sheet
+    QVERIFY(store.choosePupil(ben, 2));
+    miss(store, Operation::Multiplication, 5, 4, today);
+    m_tp->record = &store;
+
+    PracticeSheetDialog* w = open();
+    auto* pupil = control<QComboBox>(w, QStringLiteral("cboPupil"));
+    auto* trouble = control<QCheckBox>(w, QStringLiteral("chkTrouble"));
+    QCOMPARE(pupil->count(), 3);
+    QCOMPARE(pupil->itemText(0), QStringLiteral("No name"));
+    QCOMPARE(pupil->currentText(), QStringLiteral("Ben"));
+    QVERIFY(pupil->isEnabled());
+    QVERIFY(trouble->isEnabled());
+    QVERIFY(!trouble->isChecked());
+
+    // An ordinary sheet printed while Ben practises carries his name.
+    control<PictureButton>(w, QStringLiteral("imgOper_2"))->click();
+    printJob(w);
+    QCOMPARE(m_tp->printers.documents.size(), size_t(1));
+    QVERIFY(headerOf(m_tp->printers.documents[0]).contains(QStringLiteral("Ben")));
+
+    // Anna's trouble facts, most missed first, then problems drawn as for any sheet.
+    pupil->setCurrentIndex(pupil->findText(QStringLiteral("Anna")));
+    trouble->click();
+    QVERIFY(trouble->isChecked());
+    control<TextButton>(w, QStringLiteral("lblPrint_1"))->click();
+    printJob(w);
+    QCOMPARE(m_tp->printers.documents.size(), size_t(3));
+    const QList<Fact> facts =
+        troubleFacts(store.read(anna), Operation::Multiplication, m_shared.ranges);
+    QCOMPARE(facts.size(), 20);
+    QCOMPARE(facts.first(), (Fact{Operation::Multiplication, 12, 3}));
+    const auto& records = w->sheet().records;
+    for (int i = 0; i < facts.size(); ++i) {
+        const Fact& f = facts.at(i);
+        QCOMPARE(records.at(i), sheetRecord(f.first, f.second, f.first * f.second));
+    }
+    QCOMPARE(w->sheet().number, 102);
+    const RecordedDocument& practice = m_tp->printers.documents[1];
+    const RecordedDocument& answers = m_tp->printers.documents[2];
+    QVERIFY(headerOf(practice).contains(QStringLiteral("Anna")));
+    QCOMPARE(headerOf(answers), QStringList{QStringLiteral("Quizzle™  -  Answer Sheet  -  Anna")});
+    QVERIFY(footerOf(practice).contains(QStringLiteral("Multiplication Practice Sheet No. 102")));
+    QCOMPARE(footerOf(answers), footerOf(practice));
+    QCOMPARE(problemTexts(practice).first(), QStringLiteral("   12"));
+
+    // No name: nobody's record, and a sheet as ever.
+    pupil->setCurrentIndex(0);
+    QVERIFY(!trouble->isEnabled());
+    QVERIFY(!trouble->isChecked());
+    control<TextButton>(w, QStringLiteral("lblPrint_0"))->click();
+    printJob(w);
+    QCOMPARE(headerOf(m_tp->printers.documents[3]),
+             (QStringList{QStringLiteral("Name:"), QStringLiteral("Room:"), QStringLiteral("Date:")}));
+}
+
+// Until pupils are added the sheets print as they always have, and the trouble facts are
+// the computer's user's.
+void TestPracticeSheetDialog::withoutPupilsSheetsAsEver()
+{
+    RecordStore store(m_tp->m_dir.filePath(QStringLiteral("data/Quizzle")));
+    QCOMPARE(store.open(), RecordStore::Problem::None);
+    miss(store, Operation::Addition, 9, 6, m_tp->clock.today());
+    test::TestPlatform plain;
+    RunState plainRun = m_shared;
+    PracticeSheetDialog without(plainRun, plain.platform(), nullptr);
+    control<TextButton>(&without, QStringLiteral("lblPrint_1"))->click();
+    printJob(&without);
+
+    m_tp->record = &store;
+    PracticeSheetDialog* w = open();
+    auto* pupil = control<QComboBox>(w, QStringLiteral("cboPupil"));
+    auto* trouble = control<QCheckBox>(w, QStringLiteral("chkTrouble"));
+    QCOMPARE(pupil->count(), 1);
+    QVERIFY(!pupil->isEnabled());
+    QVERIFY(trouble->isEnabled());
+    control<TextButton>(w, QStringLiteral("lblPrint_1"))->click();
+    printJob(w);
+    QCOMPARE(m_tp->printers.documents.size(), size_t(2));
+    for (int page = 0; page < 2; ++page)
+        QCOMPARE(textsOf(m_tp->printers.documents[page]), textsOf(plain.printers.documents[page]));
+
+    trouble->click();
+    printJob(w);
+    QCOMPARE(w->sheet().records.at(0), QStringLiteral("9,6,15"));
+    QCOMPARE(headerOf(m_tp->printers.documents[2]),
+             (QStringList{QStringLiteral("Name:"), QStringLiteral("Room:"), QStringLiteral("Date:")}));
 }
 
 QTEST_MAIN(TestPracticeSheetDialog)

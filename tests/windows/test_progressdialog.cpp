@@ -503,7 +503,7 @@ void TestProgressDialog::everyControlByTab()
         QTest::keyClick(focus, Qt::Key_Tab);
     }
     reached.sort();
-    QCOMPARE(reached, (QStringList{u"cboThreshold"_qs, u"cmdClose"_qs, u"cmdExport"_qs,
+    QCOMPARE(reached, (QStringList{u"cboThreshold"_qs, u"cmdClass"_qs, u"cmdClose"_qs, u"cmdExport"_qs,
                                    u"cmdForget"_qs, u"cmdPrint"_qs, u"qt_tabwidget_tabbar"_qs,
                                    u"tblDays_0"_qs, u"tblFacts_0"_qs}));
 }
