@@ -140,8 +140,10 @@ bool printSheetPage(Printer& printer, PracticeSheet& sheet, bool answerSheet, co
         } else {
             //: The answer sheet's title for a pupil's sheet: %1 is the pupil's name
             const QString title = SheetText::tr("Quizzle™  -  Answer Sheet  -  %1").arg(sheet.pupil);
-            printCentred(printer, kHeaderY,
-                         fitted(printer, title, kRuleRight - kRuleLeft, kHeaderPoints));
+            // Centred on the page, it stays within the rule below it.
+            const double middle = printer.printableWidth() / 2;
+            const double room = 2 * std::min(middle - kRuleLeft, kRuleRight - middle);
+            printCentred(printer, kHeaderY, fitted(printer, title, room, kHeaderPoints));
             printer.setFontSize(kHeaderPoints);
         }
         printer.line(kRuleLeft, kTitleRuleY, kRuleRight, kTitleRuleY);

@@ -20,6 +20,50 @@
     </message>
 </context>
 <context>
+    <name>ClassRecord</name>
+    <message>
+        <source>never</source>
+        <extracomment>The last day practised of a pupil who never practised</extracomment>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Schüler</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <extracomment>Column heading: attempts on the 7 days ending today</extracomment>
+        <translation>Letzte 7 Tage</translation>
+    </message>
+    <message>
+        <source>Last practised</source>
+        <translation>Zuletzt geübt</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Facts fluent of the facts in range: &quot;12 of 100&quot;</extracomment>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 of %4 facts fluent</source>
+        <extracomment>A cell of the class view as a screen reader says it: &quot;Anna, Multiplication: 12 of 100 facts fluent&quot;</extracomment>
+        <translation>%1, %2: %3 von %4 Grundaufgaben sicher</translation>
+    </message>
+    <message>
+        <source>%1, attempts in the last 7 days: %2</source>
+        <translation>%1, Versuche in den letzten 7 Tagen: %2</translation>
+    </message>
+    <message>
+        <source>%1, last day practised: %2</source>
+        <translation>%1, zuletzt geübt: %2</translation>
+    </message>
+    <message>
+        <source>Quizzle class progress, %1</source>
+        <extracomment>The printed class view&apos;s heading: %1 is the day</extracomment>
+        <translation>Quizzle – Fortschritt der Klasse, %1</translation>
+    </message>
+</context>
+<context>
     <name>FactRecord</name>
     <message>
         <source>%1 %2 %3</source>
@@ -129,6 +173,10 @@
         <source>Key: + fluent, ~ slow, . learning, x missed, blank not seen</source>
         <extracomment>The key to the marks of the printed grid</extracomment>
         <translation>Zeichen: + sicher, ~ langsam, . im Aufbau, x verfehlt, leer nicht geübt</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Schüler</translation>
     </message>
 </context>
 <context>
@@ -485,6 +533,11 @@ Damit gibt es KEINEN Zahlenbereich, aus dem gewählt werden kann. Bitte korrigie
         <source>Quizzle™  -  Answer Sheet</source>
         <translation>Quizzle™  –  Lösungsblatt</translation>
     </message>
+    <message>
+        <source>Quizzle™  -  Answer Sheet  -  %1</source>
+        <extracomment>The answer sheet&apos;s title for a pupil&apos;s sheet: %1 is the pupil&apos;s name</extracomment>
+        <translation>Quizzle™  –  Lösungsblatt  –  %1</translation>
+    </message>
 </context>
 <context>
     <name>quizzle::AboutDialog</name>
@@ -509,6 +562,57 @@ Damit gibt es KEINEN Zahlenbereich, aus dem gewählt werden kann. Bitte korrigie
         <source>Version %1</source>
         <extracomment>How a screen reader reads the version: %1 the numbers, as in &quot;2.0.20&quot;.</extracomment>
         <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>quizzle::ClassDialog</name>
+    <message>
+        <source>Class Progress</source>
+        <translation>Fortschritt der Klasse</translation>
+    </message>
+    <message>
+        <source>Facts fluent of the facts in range, per operation; attempts in the last 7 days; the last day practised.</source>
+        <translation>Sichere Grundaufgaben von allen Grundaufgaben im Zahlenbereich, je Rechenart; Versuche in den letzten 7 Tagen; der letzte Tag mit Übung.</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Schüler</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>&amp;Exportieren (CSV)…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Quizzle Class Progress</source>
+        <translation>Quizzle – Fortschritt der Klasse</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s user</source>
+        <translation>Benutzer dieses Computers</translation>
+    </message>
+    <message>
+        <source>No default printer is set up on this computer. Do you want to save the class progress as a PDF file instead?</source>
+        <translation>Auf diesem Computer ist kein Standarddrucker eingerichtet. Möchten Sie den Fortschritt der Klasse stattdessen als PDF-Datei speichern?</translation>
+    </message>
+    <message>
+        <source>The class progress could not be printed.</source>
+        <translation>Der Fortschritt der Klasse konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>The class progress could not be saved as a PDF file.</source>
+        <translation>Der Fortschritt der Klasse konnte nicht als PDF-Datei gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>quizzle-class</source>
+        <translation>quizzle-klasse</translation>
     </message>
 </context>
 <context>
@@ -1023,6 +1127,27 @@ Möchtest du das Lösungsblatt stattdessen als PDF-Datei speichern?</translation
         <source>Prints the sheets chosen above</source>
         <translation>Druckt die oben gewählten Blätter</translation>
     </message>
+    <message>
+        <source>P&amp;upil:</source>
+        <translation>&amp;Schüler:</translation>
+    </message>
+    <message>
+        <source>The pupil whose name is printed on the sheets</source>
+        <translation>Der Schüler, dessen Name auf die Übungsblätter gedruckt wird</translation>
+    </message>
+    <message>
+        <source>From the pupil&apos;s &amp;trouble facts</source>
+        <translation>Schwierige &amp;Grundaufgaben des Schülers</translation>
+    </message>
+    <message>
+        <source>Problems from the facts the pupil missed or answers slowly, most missed first</source>
+        <translation>Aufgaben aus den Grundaufgaben, die der Schüler verfehlt oder langsam beantwortet, die am häufigsten verfehlten zuerst</translation>
+    </message>
+    <message>
+        <source>No name</source>
+        <extracomment>The choice of pupil for a sheet that carries no name</extracomment>
+        <translation>Ohne Namen</translation>
+    </message>
 </context>
 <context>
     <name>quizzle::ProgressChartPlugin</name>
@@ -1140,23 +1265,6 @@ Möchtest du das Lösungsblatt stattdessen als PDF-Datei speichern?</translation
         <translation>quizzle-grundaufgaben</translation>
     </message>
     <message>
-        <source>Export CSV</source>
-        <translation>Als CSV exportieren</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV-Dateien (*.csv)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <extracomment>%1 is the path of the file</extracomment>
-        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Drucken</translation>
-    </message>
-    <message>
         <source>The fact progress could not be printed.</source>
         <translation>Der Fortschritt der Grundaufgaben konnte nicht gedruckt werden.</translation>
     </message>
@@ -1165,12 +1273,16 @@ Möchtest du das Lösungsblatt stattdessen als PDF-Datei speichern?</translation
         <translation>Auf diesem Computer ist kein Standarddrucker eingerichtet. Möchten Sie den Fortschritt der Grundaufgaben stattdessen als PDF-Datei speichern?</translation>
     </message>
     <message>
-        <source>Save as PDF</source>
-        <translation>Als PDF speichern</translation>
-    </message>
-    <message>
         <source>The fact progress could not be saved as a PDF file.</source>
         <translation>Der Fortschritt der Grundaufgaben konnte nicht als PDF-Datei gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ass...</source>
+        <translation>&amp;Klasse…</translation>
+    </message>
+    <message>
+        <source>Every pupil&apos;s progress side by side</source>
+        <translation>Der Fortschritt aller Schüler nebeneinander</translation>
     </message>
 </context>
 <context>
@@ -1243,6 +1355,30 @@ Möchtest du das Lösungsblatt stattdessen als PDF-Datei speichern?</translation
     <message>
         <source>Stores the ranges and closes the window</source>
         <translation>Speichert die Zahlenbereiche und schließt das Fenster</translation>
+    </message>
+</context>
+<context>
+    <name>quizzle::RecordFiles</name>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <extracomment>%1 is the path of the file</extracomment>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>

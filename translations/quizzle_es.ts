@@ -20,6 +20,50 @@
     </message>
 </context>
 <context>
+    <name>ClassRecord</name>
+    <message>
+        <source>never</source>
+        <extracomment>The last day practised of a pupil who never practised</extracomment>
+        <translation>nunca</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <extracomment>Column heading: attempts on the 7 days ending today</extracomment>
+        <translation>Últimos 7 días</translation>
+    </message>
+    <message>
+        <source>Last practised</source>
+        <translation>Última práctica</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Facts fluent of the facts in range: &quot;12 of 100&quot;</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 of %4 facts fluent</source>
+        <extracomment>A cell of the class view as a screen reader says it: &quot;Anna, Multiplication: 12 of 100 facts fluent&quot;</extracomment>
+        <translation>%1, %2: %3 de %4 hechos numéricos dominados</translation>
+    </message>
+    <message>
+        <source>%1, attempts in the last 7 days: %2</source>
+        <translation>%1, intentos en los últimos 7 días: %2</translation>
+    </message>
+    <message>
+        <source>%1, last day practised: %2</source>
+        <translation>%1, última práctica: %2</translation>
+    </message>
+    <message>
+        <source>Quizzle class progress, %1</source>
+        <extracomment>The printed class view&apos;s heading: %1 is the day</extracomment>
+        <translation>Quizzle – progreso de la clase, %1</translation>
+    </message>
+</context>
+<context>
     <name>FactRecord</name>
     <message>
         <source>%1 %2 %3</source>
@@ -129,6 +173,10 @@
         <source>Key: + fluent, ~ slow, . learning, x missed, blank not seen</source>
         <extracomment>The key to the marks of the printed grid</extracomment>
         <translation>Signos: + dominado, ~ lento, . aprendiendo, x fallado, vacío sin ver</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Alumno</translation>
     </message>
 </context>
 <context>
@@ -485,6 +533,11 @@ Así NO hay ningún rango de números entre los que elegir. Corrígelo y vuelve 
         <source>Quizzle™  -  Answer Sheet</source>
         <translation>Quizzle™  –  Solucionario</translation>
     </message>
+    <message>
+        <source>Quizzle™  -  Answer Sheet  -  %1</source>
+        <extracomment>The answer sheet&apos;s title for a pupil&apos;s sheet: %1 is the pupil&apos;s name</extracomment>
+        <translation>Quizzle™  –  Solucionario  –  %1</translation>
+    </message>
 </context>
 <context>
     <name>quizzle::AboutDialog</name>
@@ -509,6 +562,57 @@ Así NO hay ningún rango de números entre los que elegir. Corrígelo y vuelve 
         <source>Version %1</source>
         <extracomment>How a screen reader reads the version: %1 the numbers, as in &quot;2.0.20&quot;.</extracomment>
         <translation>Versión %1</translation>
+    </message>
+</context>
+<context>
+    <name>quizzle::ClassDialog</name>
+    <message>
+        <source>Class Progress</source>
+        <translation>Progreso de la clase</translation>
+    </message>
+    <message>
+        <source>Facts fluent of the facts in range, per operation; attempts in the last 7 days; the last day practised.</source>
+        <translation>Hechos numéricos dominados de los del rango, por operación; intentos en los últimos 7 días; último día de práctica.</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Alumnos</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>&amp;Exportar CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Quizzle Class Progress</source>
+        <translation>Quizzle – progreso de la clase</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s user</source>
+        <translation>Usuario de este ordenador</translation>
+    </message>
+    <message>
+        <source>No default printer is set up on this computer. Do you want to save the class progress as a PDF file instead?</source>
+        <translation>No hay ninguna impresora predeterminada en este ordenador. ¿Desea guardar el progreso de la clase como archivo PDF?</translation>
+    </message>
+    <message>
+        <source>The class progress could not be printed.</source>
+        <translation>No se pudo imprimir el progreso de la clase.</translation>
+    </message>
+    <message>
+        <source>The class progress could not be saved as a PDF file.</source>
+        <translation>No se pudo guardar el progreso de la clase como archivo PDF.</translation>
+    </message>
+    <message>
+        <source>quizzle-class</source>
+        <translation>quizzle-clase</translation>
     </message>
 </context>
 <context>
@@ -1023,6 +1127,27 @@ Save the answer sheet as a PDF file instead?</source>
         <source>Prints the sheets chosen above</source>
         <translation>Imprime las hojas elegidas arriba</translation>
     </message>
+    <message>
+        <source>P&amp;upil:</source>
+        <translation>&amp;Alumno:</translation>
+    </message>
+    <message>
+        <source>The pupil whose name is printed on the sheets</source>
+        <translation>El alumno cuyo nombre se imprime en las hojas de ejercicios</translation>
+    </message>
+    <message>
+        <source>From the pupil&apos;s &amp;trouble facts</source>
+        <translation>Hechos numéricos &amp;difíciles del alumno</translation>
+    </message>
+    <message>
+        <source>Problems from the facts the pupil missed or answers slowly, most missed first</source>
+        <translation>Ejercicios de los hechos numéricos que el alumno ha fallado o cuya respuesta da despacio, los más fallados primero</translation>
+    </message>
+    <message>
+        <source>No name</source>
+        <extracomment>The choice of pupil for a sheet that carries no name</extracomment>
+        <translation>Sin nombre</translation>
+    </message>
 </context>
 <context>
     <name>quizzle::ProgressChartPlugin</name>
@@ -1140,23 +1265,6 @@ Save the answer sheet as a PDF file instead?</source>
         <translation>quizzle-hechos</translation>
     </message>
     <message>
-        <source>Export CSV</source>
-        <translation>Exportar CSV</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Archivos CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <extracomment>%1 is the path of the file</extracomment>
-        <translation>No se pudo escribir el archivo %1.</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
         <source>The fact progress could not be printed.</source>
         <translation>No se pudo imprimir el progreso de los hechos numéricos.</translation>
     </message>
@@ -1165,12 +1273,16 @@ Save the answer sheet as a PDF file instead?</source>
         <translation>No hay ninguna impresora predeterminada en este ordenador. ¿Desea guardar el progreso de los hechos numéricos como archivo PDF?</translation>
     </message>
     <message>
-        <source>Save as PDF</source>
-        <translation>Guardar como PDF</translation>
-    </message>
-    <message>
         <source>The fact progress could not be saved as a PDF file.</source>
         <translation>No se pudo guardar el progreso de los hechos numéricos como archivo PDF.</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ass...</source>
+        <translation>C&amp;lase…</translation>
+    </message>
+    <message>
+        <source>Every pupil&apos;s progress side by side</source>
+        <translation>El progreso de cada alumno, uno al lado del otro</translation>
     </message>
 </context>
 <context>
@@ -1243,6 +1355,30 @@ Save the answer sheet as a PDF file instead?</source>
     <message>
         <source>Stores the ranges and closes the window</source>
         <translation>Guarda los rangos y cierra la ventana</translation>
+    </message>
+</context>
+<context>
+    <name>quizzle::RecordFiles</name>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <extracomment>%1 is the path of the file</extracomment>
+        <translation>No se pudo escribir el archivo %1.</translation>
     </message>
 </context>
 <context>

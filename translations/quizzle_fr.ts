@@ -20,6 +20,50 @@
     </message>
 </context>
 <context>
+    <name>ClassRecord</name>
+    <message>
+        <source>never</source>
+        <extracomment>The last day practised of a pupil who never practised</extracomment>
+        <translation>jamais</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <extracomment>Column heading: attempts on the 7 days ending today</extracomment>
+        <translation>7 derniers jours</translation>
+    </message>
+    <message>
+        <source>Last practised</source>
+        <translation>Dernier entraînement</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Facts fluent of the facts in range: &quot;12 of 100&quot;</extracomment>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 of %4 facts fluent</source>
+        <extracomment>A cell of the class view as a screen reader says it: &quot;Anna, Multiplication: 12 of 100 facts fluent&quot;</extracomment>
+        <translation>%1, %2&#xa0;: %3 faits numériques maîtrisés sur %4</translation>
+    </message>
+    <message>
+        <source>%1, attempts in the last 7 days: %2</source>
+        <translation>%1, essais ces 7 derniers jours&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1, last day practised: %2</source>
+        <translation>%1, dernier entraînement&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Quizzle class progress, %1</source>
+        <extracomment>The printed class view&apos;s heading: %1 is the day</extracomment>
+        <translation>Quizzle – progrès de la classe, %1</translation>
+    </message>
+</context>
+<context>
     <name>FactRecord</name>
     <message>
         <source>%1 %2 %3</source>
@@ -129,6 +173,10 @@
         <source>Key: + fluent, ~ slow, . learning, x missed, blank not seen</source>
         <extracomment>The key to the marks of the printed grid</extracomment>
         <translation>Signes&#xa0;: + maîtrisé, ~ lent, . en cours, x manqué, vide pas encore vu</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Élève</translation>
     </message>
 </context>
 <context>
@@ -485,6 +533,11 @@ Il n&apos;y a donc AUCUNE plage de nombres où choisir. Corrige cela, puis cliqu
         <source>Quizzle™  -  Answer Sheet</source>
         <translation>Quizzle™  –  Corrigé</translation>
     </message>
+    <message>
+        <source>Quizzle™  -  Answer Sheet  -  %1</source>
+        <extracomment>The answer sheet&apos;s title for a pupil&apos;s sheet: %1 is the pupil&apos;s name</extracomment>
+        <translation>Quizzle™  –  Corrigé  –  %1</translation>
+    </message>
 </context>
 <context>
     <name>quizzle::AboutDialog</name>
@@ -509,6 +562,57 @@ Il n&apos;y a donc AUCUNE plage de nombres où choisir. Corrige cela, puis cliqu
         <source>Version %1</source>
         <extracomment>How a screen reader reads the version: %1 the numbers, as in &quot;2.0.20&quot;.</extracomment>
         <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>quizzle::ClassDialog</name>
+    <message>
+        <source>Class Progress</source>
+        <translation>Progrès de la classe</translation>
+    </message>
+    <message>
+        <source>Facts fluent of the facts in range, per operation; attempts in the last 7 days; the last day practised.</source>
+        <translation>Faits numériques maîtrisés sur ceux de la plage, par opération&#xa0;; essais ces 7 derniers jours&#xa0;; dernier jour d’entraînement.</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Élèves</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>&amp;Exporter en CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Quizzle Class Progress</source>
+        <translation>Quizzle – progrès de la classe</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s user</source>
+        <translation>Utilisateur de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>No default printer is set up on this computer. Do you want to save the class progress as a PDF file instead?</source>
+        <translation>Aucune imprimante par défaut n&apos;est configurée sur cet ordinateur. Voulez-vous plutôt enregistrer le progrès de la classe dans un fichier PDF&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The class progress could not be printed.</source>
+        <translation>Impossible d&apos;imprimer le progrès de la classe.</translation>
+    </message>
+    <message>
+        <source>The class progress could not be saved as a PDF file.</source>
+        <translation>Impossible d&apos;enregistrer le progrès de la classe dans un fichier PDF.</translation>
+    </message>
+    <message>
+        <source>quizzle-class</source>
+        <translation>quizzle-classe</translation>
     </message>
 </context>
 <context>
@@ -1023,6 +1127,27 @@ Enregistrer plutôt le corrigé en fichier PDF&#xa0;?</translation>
         <source>Prints the sheets chosen above</source>
         <translation>Imprime les fiches choisies ci-dessus</translation>
     </message>
+    <message>
+        <source>P&amp;upil:</source>
+        <translation>É&amp;lève&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The pupil whose name is printed on the sheets</source>
+        <translation>L&apos;élève dont le nom est imprimé sur les fiches d&apos;exercices</translation>
+    </message>
+    <message>
+        <source>From the pupil&apos;s &amp;trouble facts</source>
+        <translation>Faits numériques &amp;difficiles de l&apos;élève</translation>
+    </message>
+    <message>
+        <source>Problems from the facts the pupil missed or answers slowly, most missed first</source>
+        <translation>Des calculs tirés des faits numériques que l&apos;élève a manqués ou dont il donne la réponse lentement, les plus souvent manqués d&apos;abord</translation>
+    </message>
+    <message>
+        <source>No name</source>
+        <extracomment>The choice of pupil for a sheet that carries no name</extracomment>
+        <translation>Sans nom</translation>
+    </message>
 </context>
 <context>
     <name>quizzle::ProgressChartPlugin</name>
@@ -1140,23 +1265,6 @@ Enregistrer plutôt le corrigé en fichier PDF&#xa0;?</translation>
         <translation>quizzle-faits-numeriques</translation>
     </message>
     <message>
-        <source>Export CSV</source>
-        <translation>Exporter en CSV</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Fichiers CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <extracomment>%1 is the path of the file</extracomment>
-        <translation>Impossible d&apos;écrire le fichier %1.</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimer</translation>
-    </message>
-    <message>
         <source>The fact progress could not be printed.</source>
         <translation>Impossible d&apos;imprimer le progrès des faits numériques.</translation>
     </message>
@@ -1165,12 +1273,16 @@ Enregistrer plutôt le corrigé en fichier PDF&#xa0;?</translation>
         <translation>Aucune imprimante par défaut n&apos;est configurée sur cet ordinateur. Voulez-vous plutôt enregistrer le progrès des faits numériques dans un fichier PDF&#xa0;?</translation>
     </message>
     <message>
-        <source>Save as PDF</source>
-        <translation>Enregistrer en PDF</translation>
-    </message>
-    <message>
         <source>The fact progress could not be saved as a PDF file.</source>
         <translation>Impossible d&apos;enregistrer le progrès des faits numériques dans un fichier PDF.</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ass...</source>
+        <translation>&amp;Classe…</translation>
+    </message>
+    <message>
+        <source>Every pupil&apos;s progress side by side</source>
+        <translation>Les progrès de chaque élève côte à côte</translation>
     </message>
 </context>
 <context>
@@ -1243,6 +1355,30 @@ Enregistrer plutôt le corrigé en fichier PDF&#xa0;?</translation>
     <message>
         <source>Stores the ranges and closes the window</source>
         <translation>Enregistre les plages et ferme la fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>quizzle::RecordFiles</name>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <extracomment>%1 is the path of the file</extracomment>
+        <translation>Impossible d&apos;écrire le fichier %1.</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,50 @@
     </message>
 </context>
 <context>
+    <name>ClassRecord</name>
+    <message>
+        <source>never</source>
+        <extracomment>The last day practised of a pupil who never practised</extracomment>
+        <translation>ніколи</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Учень</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <extracomment>Column heading: attempts on the 7 days ending today</extracomment>
+        <translation>Останні 7 днів</translation>
+    </message>
+    <message>
+        <source>Last practised</source>
+        <translation>Останнє заняття</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Facts fluent of the facts in range: &quot;12 of 100&quot;</extracomment>
+        <translation>%1 з %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 of %4 facts fluent</source>
+        <extracomment>A cell of the class view as a screen reader says it: &quot;Anna, Multiplication: 12 of 100 facts fluent&quot;</extracomment>
+        <translation>%1, %2: засвоєно %3 з %4 табличних випадків</translation>
+    </message>
+    <message>
+        <source>%1, attempts in the last 7 days: %2</source>
+        <translation>%1, спроби за останні 7 днів: %2</translation>
+    </message>
+    <message>
+        <source>%1, last day practised: %2</source>
+        <translation>%1, останнє заняття: %2</translation>
+    </message>
+    <message>
+        <source>Quizzle class progress, %1</source>
+        <extracomment>The printed class view&apos;s heading: %1 is the day</extracomment>
+        <translation>Quizzle — успіхи класу, %1</translation>
+    </message>
+</context>
+<context>
     <name>FactRecord</name>
     <message>
         <source>%1 %2 %3</source>
@@ -129,6 +173,10 @@
         <source>Key: + fluent, ~ slow, . learning, x missed, blank not seen</source>
         <extracomment>The key to the marks of the printed grid</extracomment>
         <translation>Позначки: + засвоєно, ~ повільно, . вивчається, x не розв&apos;язано, порожньо ще не було</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Учень</translation>
     </message>
 </context>
 <context>
@@ -485,6 +533,11 @@ This means that there is NO range of numbers to pick from. Please correct this t
         <source>Quizzle™  -  Answer Sheet</source>
         <translation>Quizzle™  —  Аркуш відповідей</translation>
     </message>
+    <message>
+        <source>Quizzle™  -  Answer Sheet  -  %1</source>
+        <extracomment>The answer sheet&apos;s title for a pupil&apos;s sheet: %1 is the pupil&apos;s name</extracomment>
+        <translation>Quizzle™  —  Аркуш відповідей  —  %1</translation>
+    </message>
 </context>
 <context>
     <name>quizzle::AboutDialog</name>
@@ -509,6 +562,57 @@ This means that there is NO range of numbers to pick from. Please correct this t
         <source>Version %1</source>
         <extracomment>How a screen reader reads the version: %1 the numbers, as in &quot;2.0.20&quot;.</extracomment>
         <translation>Версія %1</translation>
+    </message>
+</context>
+<context>
+    <name>quizzle::ClassDialog</name>
+    <message>
+        <source>Class Progress</source>
+        <translation>Успіхи класу</translation>
+    </message>
+    <message>
+        <source>Facts fluent of the facts in range, per operation; attempts in the last 7 days; the last day practised.</source>
+        <translation>Засвоєні табличні випадки з усіх випадків діапазону, для кожної дії; спроби за останні 7 днів; останній день занять.</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Учні</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Друкувати</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>&amp;Експортувати CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрити</translation>
+    </message>
+    <message>
+        <source>Quizzle Class Progress</source>
+        <translation>Quizzle — успіхи класу</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s user</source>
+        <translation>Користувач цього комп&apos;ютера</translation>
+    </message>
+    <message>
+        <source>No default printer is set up on this computer. Do you want to save the class progress as a PDF file instead?</source>
+        <translation>На цьому комп&apos;ютері не налаштовано типового принтера. Зберегти успіхи класу у файл PDF?</translation>
+    </message>
+    <message>
+        <source>The class progress could not be printed.</source>
+        <translation>Не вдалося надрукувати успіхи класу.</translation>
+    </message>
+    <message>
+        <source>The class progress could not be saved as a PDF file.</source>
+        <translation>Не вдалося зберегти успіхи класу у файл PDF.</translation>
+    </message>
+    <message>
+        <source>quizzle-class</source>
+        <translation>quizzle-клас</translation>
     </message>
 </context>
 <context>
@@ -1023,6 +1127,27 @@ Save the answer sheet as a PDF file instead?</source>
         <source>Prints the sheets chosen above</source>
         <translation>Друкує вибрані вище аркуші</translation>
     </message>
+    <message>
+        <source>P&amp;upil:</source>
+        <translation>&amp;Учень:</translation>
+    </message>
+    <message>
+        <source>The pupil whose name is printed on the sheets</source>
+        <translation>Учень, чиє ім&apos;я друкується на аркушах вправ</translation>
+    </message>
+    <message>
+        <source>From the pupil&apos;s &amp;trouble facts</source>
+        <translation>Складні &amp;табличні випадки учня</translation>
+    </message>
+    <message>
+        <source>Problems from the facts the pupil missed or answers slowly, most missed first</source>
+        <translation>Приклади з табличних випадків, які учень не розв&apos;язав або на які дає відповідь повільно, спершу ті, що не розв&apos;язано найчастіше</translation>
+    </message>
+    <message>
+        <source>No name</source>
+        <extracomment>The choice of pupil for a sheet that carries no name</extracomment>
+        <translation>Без імені</translation>
+    </message>
 </context>
 <context>
     <name>quizzle::ProgressChartPlugin</name>
@@ -1140,23 +1265,6 @@ Save the answer sheet as a PDF file instead?</source>
         <translation>quizzle-табличні-випадки</translation>
     </message>
     <message>
-        <source>Export CSV</source>
-        <translation>Експортувати CSV</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Файли CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <extracomment>%1 is the path of the file</extracomment>
-        <translation>Не вдалося записати файл %1.</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Друк</translation>
-    </message>
-    <message>
         <source>The fact progress could not be printed.</source>
         <translation>Не вдалося надрукувати успіхи табличних випадків.</translation>
     </message>
@@ -1165,12 +1273,16 @@ Save the answer sheet as a PDF file instead?</source>
         <translation>На цьому комп&apos;ютері не налаштовано типового принтера. Зберегти успіхи табличних випадків у файл PDF?</translation>
     </message>
     <message>
-        <source>Save as PDF</source>
-        <translation>Зберегти як PDF</translation>
-    </message>
-    <message>
         <source>The fact progress could not be saved as a PDF file.</source>
         <translation>Не вдалося зберегти успіхи табличних випадків у файл PDF.</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ass...</source>
+        <translation>&amp;Клас…</translation>
+    </message>
+    <message>
+        <source>Every pupil&apos;s progress side by side</source>
+        <translation>Успіхи всіх учнів поруч</translation>
     </message>
 </context>
 <context>
@@ -1243,6 +1355,30 @@ Save the answer sheet as a PDF file instead?</source>
     <message>
         <source>Stores the ranges and closes the window</source>
         <translation>Зберігає діапазони і закриває вікно</translation>
+    </message>
+</context>
+<context>
+    <name>quizzle::RecordFiles</name>
+    <message>
+        <source>Print</source>
+        <translation>Друк</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Зберегти як PDF</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Експортувати CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файли CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <extracomment>%1 is the path of the file</extracomment>
+        <translation>Не вдалося записати файл %1.</translation>
     </message>
 </context>
 <context>

@@ -117,7 +117,15 @@ void ProgressDialog::build()
     m_recordLabel->setObjectName(QStringLiteral("lblRecord"));
     m_recordLabel->setWordWrap(true);
     m_recordLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(m_recordLabel);
+    // The class view's button beside it, where the commands below keep their room.
+    m_class = new QPushButton(tr("Cl&ass..."), this);
+    m_class->setObjectName(QStringLiteral("cmdClass"));
+    m_class->setToolTip(tr("Every pupil's progress side by side"));
+    m_class->setAutoDefault(false);
+    auto* recordRow = new QHBoxLayout;
+    recordRow->addWidget(m_recordLabel, 1);
+    recordRow->addWidget(m_class);
+    layout->addLayout(recordRow);
 
     auto* commands = new QHBoxLayout;
     auto* thresholdLabel = new QLabel(tr("&Fast within:"), this);
@@ -137,12 +145,9 @@ void ProgressDialog::build()
     m_export->setObjectName(QStringLiteral("cmdExport"));
     m_forget = new QPushButton(tr("Forget the &record..."), this);
     m_forget->setObjectName(QStringLiteral("cmdForget"));
-    m_class = new QPushButton(tr("Cl&ass..."), this);
-    m_class->setObjectName(QStringLiteral("cmdClass"));
-    m_class->setToolTip(tr("Every pupil's progress side by side"));
     m_close = new QPushButton(tr("&Close"), this);
     m_close->setObjectName(QStringLiteral("cmdClose"));
-    for (QPushButton* button : {m_class, m_print, m_export, m_forget, m_close}) {
+    for (QPushButton* button : {m_print, m_export, m_forget, m_close}) {
         button->setAutoDefault(false);
         commands->addWidget(button);
     }

@@ -22,6 +22,7 @@
 #include "support/testplatform.h"
 #include "windows/aboutdialog.h"
 #include "windows/banner.h"
+#include "windows/classdialog.h"
 #include "windows/mainwindow.h"
 #include "windows/passworddialog.h"
 #include "windows/practicerecorder.h"
@@ -255,6 +256,8 @@ private Q_SLOTS:
     void reportWindow();
     void progressWindow_data();
     void progressWindow();
+    void classWindow_data();
+    void classWindow();
     void passwordWindow_data();
     void passwordWindow();
     void practiceSheetWindow_data();
@@ -420,6 +423,35 @@ void TestFit::progressWindow()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     checkFit(&window, m_language, QStringLiteral("progress"));
+}
+
+void TestFit::classWindow_data()
+{
+    languages();
+}
+
+void TestFit::classWindow()
+{
+    test::TestPlatform tp;
+    RecordStore store(tp.m_dir.filePath(QStringLiteral("Quizzle")));
+    QCOMPARE(store.open(), RecordStore::Problem::None);
+    for (const QString& name : {QStringLiteral("Anna"), QString(40, u'W')}) {
+        QVERIFY(store.choosePupil(store.addPupil(name, false), 1));
+        RecordedAttempt a;
+        a.day = tp.clock.today();
+        a.operation = Operation::Multiplication;
+        a.left = 7;
+        a.right = 8;
+        a.responseMs = 900;
+        QVERIFY(store.add(a));
+    }
+    tp.record = &store;
+    RunState run;
+    loadSettings(run, *tp.settings);
+    ClassDialog window(run, tp.platform(), nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    checkFit(&window, m_language, QStringLiteral("class"));
 }
 
 void TestFit::passwordWindow_data()
@@ -608,48 +640,64 @@ void TestFit::printedSheets()
         record = sheetRecord(9999, 999, 9999);
     // The longest abbreviated month names fall late in the year.
     const QDate today(2026, 9, 30);
-    for (const Operation op : kOperations) {
-        sheet.operation = op;
-        sheet.sign = sheetSign(op);
-        for (const bool answerSheet : {false, true}) {
-            const QString where = QStringLiteral("%1 %2").arg(operationName(op)).arg(answerSheet);
-            const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
-            MeasuringPrinter printer(service.openPdf(pdf, QStringLiteral("sheet")));
-            QVERIFY(printSheetPage(printer, sheet, answerSheet, today));
-            keepPicture(pdf, m_language,
-                        QStringLiteral("sheet%1-%2").arg(indexOf(op)).arg(answerSheet));
+    // A sheet for nobody, and one for a pupil of the longest name, in letters of the widest.
+    for (const QString& pupil : {QString(), QString(40, u'W')}) {
+        sheet.pupil = pupil;
+        for (const Operation op : kOperations) {
+            sheet.operation = op;
+            sheet.sign = sheetSign(op);
+            for (const bool answerSheet : {false, true}) {
+                const QString where = QStringLiteral("%1 %2").arg(operationName(op)).arg(answerSheet);
+                const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+                MeasuringPrinter printer(service.openPdf(pdf, QStringLiteral("sheet")));
+                QVERIFY(printSheetPage(printer, sheet, answerSheet, today));
+                keepPicture(pdf, m_language,
+                            QStringLiteral("sheet%1-%2%3")
+                                .arg(indexOf(op))
+                                .arg(answerSheet)
+                                .arg(pupil.isEmpty() ? QString() : QStringLiteral("-name")));
 
-            // The blanks' labels end before the line to write on that follows each.
-            const double pageWidth = printer.printableWidth();
-            const double headerY = printer.texts.first().y;
-            constexpr double kLineDrop = 0.3; // the blanks' lines lie this close below
-            for (const auto& text : std::as_const(printer.texts)) {
-                QVERIFY2(text.x >= 0 && text.x + text.width <= pageWidth,
-                         qPrintable(where + u": " + text.text));
-                if (text.y != headerY || answerSheet)
-                    continue;
-                double lineStart = pageWidth;
-                for (const auto& line : std::as_const(printer.lines)) {
-                    const bool blank = line.y1 > headerY && line.y1 < headerY + kLineDrop;
-                    if (blank && line.x1 > text.x && line.x1 < lineStart)
-                        lineStart = line.x1;
+                // The blanks' labels end before the line to write on that follows each.
+                const double pageWidth = printer.printableWidth();
+                const double headerY = printer.texts.first().y;
+                constexpr double kLineDrop = 0.3; // the blanks' lines lie this close below
+                for (const auto& text : std::as_const(printer.texts)) {
+                    QVERIFY2(text.x >= 0 && text.x + text.width <= pageWidth,
+                             qPrintable(where + u": " + text.text));
+                    if (text.y != headerY || answerSheet)
+                        continue;
+                    double lineStart = pageWidth;
+                    for (const auto& line : std::as_const(printer.lines)) {
+                        const bool blank = line.y1 > headerY && line.y1 < headerY + kLineDrop;
+                        if (blank && line.x1 > text.x && line.x1 < lineStart)
+                            lineStart = line.x1;
+                    }
+                    QVERIFY2(text.x + text.width <= lineStart,
+                             qPrintable(QStringLiteral("%1: \"%2\" ends at %3, its line starts at %4")
+                                            .arg(where, text.text)
+                                            .arg(text.x + text.width)
+                                            .arg(lineStart)));
                 }
-                QVERIFY2(text.x + text.width <= lineStart,
-                         qPrintable(QStringLiteral("%1: \"%2\" ends at %3, its line starts at %4")
-                                        .arg(where, text.text)
-                                        .arg(text.x + text.width)
-                                        .arg(lineStart)));
+                // The header's texts, the pupil's name among them, stand apart.
+                for (const auto& a : std::as_const(printer.texts)) {
+                    for (const auto& b : std::as_const(printer.texts)) {
+                        if (a.y == headerY && b.y == headerY && a.x < b.x)
+                            QVERIFY2(a.x + a.width <= b.x,
+                                     qPrintable(where + u": \"" + a.text + u"\" runs into \"" +
+                                                b.text + u'"'));
+                    }
+                }
+                // The title of the answer sheet and the footer stand within their rules.
+                const auto& rule = answerSheet ? printer.lines.first() : printer.lines.last();
+                const auto& ruled = answerSheet ? printer.texts.first() : printer.texts.last();
+                QVERIFY2(ruled.x >= rule.x1 && ruled.x + ruled.width <= rule.x2,
+                         qPrintable(QStringLiteral("%1: \"%2\" from %3 to %4, its rule from %5 to %6")
+                                        .arg(where, ruled.text)
+                                        .arg(ruled.x)
+                                        .arg(ruled.x + ruled.width)
+                                        .arg(rule.x1)
+                                        .arg(rule.x2)));
             }
-            // The title of the answer sheet and the footer stand within their rules.
-            const auto& rule = answerSheet ? printer.lines.first() : printer.lines.last();
-            const auto& ruled = answerSheet ? printer.texts.first() : printer.texts.last();
-            QVERIFY2(ruled.x >= rule.x1 && ruled.x + ruled.width <= rule.x2,
-                     qPrintable(QStringLiteral("%1: \"%2\" from %3 to %4, its rule from %5 to %6")
-                                    .arg(where, ruled.text)
-                                    .arg(ruled.x)
-                                    .arg(ruled.x + ruled.width)
-                                    .arg(rule.x1)
-                                    .arg(rule.x2)));
         }
     }
 }
