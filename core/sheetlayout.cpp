@@ -56,6 +56,7 @@ constexpr double kLabelGap = 0.1;
 // before the next label; a name too long even then is cut short.
 constexpr double kNameInset = 0.05;
 constexpr double kSmallestNamePoints = 6;
+constexpr double kNameStep = 0.5;
 
 struct Blank
 {
@@ -102,7 +103,13 @@ QString fitted(Printer& printer, QString text, double width, double points)
     const double whole = printer.textWidth(text);
     if (whole <= width)
         return text;
-    printer.setFontSize(std::max(kSmallestNamePoints, points * width / whole));
+    // Type does not shrink quite in proportion to its size: step down until it fits.
+    for (double size = points * width / whole; size > kSmallestNamePoints; size -= kNameStep) {
+        printer.setFontSize(size);
+        if (printer.textWidth(text) <= width)
+            return text;
+    }
+    printer.setFontSize(kSmallestNamePoints);
     while (text.size() > 1 && printer.textWidth(text) > width)
         text = text.first(text.size() - 2) + u'…';
     return text;
