@@ -47,8 +47,7 @@ ClassRow classRow(const PupilRecord& pupil, const NumberRanges& ranges, QDate to
     return row;
 }
 
-QList<ClassRow> classRows(const QList<PupilRecord>& pupils, const NumberRanges& ranges,
-                          QDate today)
+QList<ClassRow> classRows(const QList<PupilRecord>& pupils, const NumberRanges& ranges, QDate today)
 {
     QList<ClassRow> rows;
     rows.reserve(pupils.size());

@@ -347,13 +347,13 @@ QStringList csvHeader(bool withPupil)
     if (withPupil)
         header << QCoreApplication::translate("FactRecord", "Pupil");
     return header + QStringList{QCoreApplication::translate("FactRecord", "Operation"),
-            QCoreApplication::translate("FactRecord", "First number"),
-            QCoreApplication::translate("FactRecord", "Second number"),
-            QCoreApplication::translate("FactRecord", "Attempts"),
-            QCoreApplication::translate("FactRecord", "Right"),
-            QCoreApplication::translate("FactRecord", "Median ms"),
-            QCoreApplication::translate("FactRecord", "Last day"),
-            QCoreApplication::translate("FactRecord", "State")};
+                                QCoreApplication::translate("FactRecord", "First number"),
+                                QCoreApplication::translate("FactRecord", "Second number"),
+                                QCoreApplication::translate("FactRecord", "Attempts"),
+                                QCoreApplication::translate("FactRecord", "Right"),
+                                QCoreApplication::translate("FactRecord", "Median ms"),
+                                QCoreApplication::translate("FactRecord", "Last day"),
+                                QCoreApplication::translate("FactRecord", "State")};
 }
 
 QStringList csvFields(const FactSummary& s, const std::optional<QString>& pupil)
@@ -361,10 +361,14 @@ QStringList csvFields(const FactSummary& s, const std::optional<QString>& pupil)
     QStringList fields;
     if (pupil)
         fields << *pupil;
-    return fields + QStringList{operationName(s.fact.operation), QString::number(s.fact.first),
-            QString::number(s.fact.second),  QString::number(s.attempts),
-            QString::number(s.right),        s.medianMs ? QString::number(*s.medianMs) : QString(),
-            s.lastDay.toString(Qt::ISODate), stateName(s.state)};
+    return fields + QStringList{operationName(s.fact.operation),
+                                QString::number(s.fact.first),
+                                QString::number(s.fact.second),
+                                QString::number(s.attempts),
+                                QString::number(s.right),
+                                s.medianMs ? QString::number(*s.medianMs) : QString(),
+                                s.lastDay.toString(Qt::ISODate),
+                                stateName(s.state)};
 }
 
 QByteArray csvDocument(const QList<FactSummary>& facts)

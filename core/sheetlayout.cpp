@@ -146,7 +146,8 @@ bool printSheetPage(Printer& printer, PracticeSheet& sheet, bool answerSheet, co
             printCentred(printer, kHeaderY, SheetText::tr("Quizzle™  -  Answer Sheet"));
         } else {
             //: The answer sheet's title for a pupil's sheet: %1 is the pupil's name
-            const QString title = SheetText::tr("Quizzle™  -  Answer Sheet  -  %1").arg(sheet.pupil);
+            const QString title =
+                SheetText::tr("Quizzle™  -  Answer Sheet  -  %1").arg(sheet.pupil);
             // Centred on the page, it stays within the rule below it.
             const double middle = printer.printableWidth() / 2;
             const double room = 2 * std::min(middle - kRuleLeft, kRuleRight - middle);
@@ -165,8 +166,8 @@ bool printSheetPage(Printer& printer, PracticeSheet& sheet, bool answerSheet, co
         if (!sheet.pupil.isEmpty()) {
             const Blank& name = kBlanks[0];
             const double from =
-                std::max(name.lineFrom, name.labelX + printer.textWidth(SheetText::tr(name.label)) +
-                                            kLabelGap) +
+                std::max(name.lineFrom,
+                         name.labelX + printer.textWidth(SheetText::tr(name.label)) + kLabelGap) +
                 kNameInset;
             const double to = kBlanks[1].labelX - kLabelGap;
             printAt(printer, from, kHeaderY,

@@ -58,9 +58,8 @@ QList<Fact> troubleFacts(const FactRecord& record, Operation op, const NumberRan
         return c.lastMissedDay.isValid() ? c.lastMissedDay.toJulianDay() : qint64(0);
     };
     std::sort(found.begin(), found.end(), [&](const Candidate& a, const Candidate& b) {
-        return std::tuple(b.missed, weakness(a.state), missedDay(b), a.fact.first,
-                          a.fact.second) < std::tuple(a.missed, weakness(b.state), missedDay(a),
-                                                      b.fact.first, b.fact.second);
+        return std::tuple(b.missed, weakness(a.state), missedDay(b), a.fact.first, a.fact.second) <
+               std::tuple(a.missed, weakness(b.state), missedDay(a), b.fact.first, b.fact.second);
     });
     QList<Fact> facts;
     facts.reserve(found.size());

@@ -306,8 +306,8 @@ void PracticeSheetDialog::updateTroubleCheck()
 void PracticeSheetDialog::drawSheet()
 {
     const SheetDraw draw{m_shared.ranges, m_platform.random, m_platform.clock};
-    m_sheet.pupil = m_pupilBox->currentData().toLongLong() != 0 ? m_pupilBox->currentText()
-                                                                 : QString();
+    m_sheet.pupil =
+        m_pupilBox->currentData().toLongLong() != 0 ? m_pupilBox->currentText() : QString();
     if (!m_troubleCheck->isChecked() || chosenRecord() == 0 || !m_platform.record) {
         drawSheetProblems(m_sheet, draw);
         return;

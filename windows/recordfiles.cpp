@@ -56,9 +56,8 @@ void RecordFiles::printText(const Platform& platform, QWidget* parent, const Tex
 void RecordFiles::exportCsv(const Platform& platform, QWidget* parent, const QString& fileName,
                             const QByteArray& document)
 {
-    const QString path = platform.messages.saveFileName(parent, tr("Export CSV"),
-                                                        inDocuments(fileName),
-                                                        tr("CSV files (*.csv)"));
+    const QString path = platform.messages.saveFileName(
+        parent, tr("Export CSV"), inDocuments(fileName), tr("CSV files (*.csv)"));
     if (path.isEmpty())
         return;
     QSaveFile file(path);

@@ -70,15 +70,14 @@ void TestClassRecord::rows_data()
     QTest::addColumn<int>("lastDaysAgo"); // -1: never practised
 
     QTest::newRow("never practised") << QStringList() << Counts{0, 0, 0, 0} << 0 << -1;
-    QTest::newRow("fluent today")
-        << QStringList{u"0 * 3 4 R 900"_qs, u"0 * 3 4 R 800"_qs, u"0 * 2 2 R 700"_qs}
-        << Counts{0, 0, 1, 0} << 3 << 0;
+    QTest::newRow("fluent today") << QStringList{u"0 * 3 4 R 900"_qs, u"0 * 3 4 R 800"_qs,
+                                                 u"0 * 2 2 R 700"_qs}
+                                  << Counts{0, 0, 1, 0} << 3 << 0;
     QTest::newRow("slow is not fluent")
         << QStringList{u"1 + 2 3 R 5000"_qs, u"1 + 2 3 R 5000"_qs} << Counts{0, 0, 0, 0} << 2 << 1;
-    QTest::newRow("a week ago and older")
-        << QStringList{u"10 + 2 3 R 900"_qs, u"10 + 2 3 R 900"_qs, u"6 - 3 1 W 900"_qs,
-                       u"7 - 3 2 R 900"_qs}
-        << Counts{1, 0, 0, 0} << 1 << 6;
+    QTest::newRow("a week ago and older") << QStringList{u"10 + 2 3 R 900"_qs, u"10 + 2 3 R 900"_qs,
+                                                         u"6 - 3 1 W 900"_qs, u"7 - 3 2 R 900"_qs}
+                                          << Counts{1, 0, 0, 0} << 1 << 6;
     QTest::newRow("last day over every operation")
         << QStringList{u"3 / 12 6 R 900"_qs, u"3 / 12 6 R 900"_qs, u"1 - 3 1 S -"_qs,
                        u"2 + 1 1 R 900"_qs}
@@ -105,7 +104,8 @@ void TestClassRecord::rows()
     QCOMPARE(cells.at(3), u"%1 of 9"_qs.arg(fluent.at(2)));
     QCOMPARE(cells.at(5), QString::number(week));
     QCOMPARE(cells.at(6) == u"never"_qs, lastDaysAgo < 0);
-    QCOMPARE(spokenClassCell(row, 3), u"Anna, Multiplication: %1 of 9 facts fluent"_qs.arg(fluent.at(2)));
+    QCOMPARE(spokenClassCell(row, 3),
+             u"Anna, Multiplication: %1 of 9 facts fluent"_qs.arg(fluent.at(2)));
     QCOMPARE(spokenClassCell(row, 5), u"Anna, attempts in the last 7 days: %1"_qs.arg(week));
 }
 

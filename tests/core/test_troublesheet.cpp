@@ -86,14 +86,12 @@ void TestTroubleSheet::troubleFacts_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("most missed first, then the weakest state")
-        << QStringList{u"0 4*4 S"_qs, u"0 5*5 F"_qs, u"0 7*5 M"_qs, u"0 6*3 MMS"_qs,
-                       u"0 8*2 FF"_qs}
+        << QStringList{u"0 4*4 S"_qs, u"0 5*5 F"_qs, u"0 7*5 M"_qs, u"0 6*3 MMS"_qs, u"0 8*2 FF"_qs}
         << u"*"_qs << u"6*3 7*5 5*5 4*4"_qs;
     QTest::newRow("fluent and once fast are no trouble")
         << QStringList{u"0 9*9 MFF"_qs, u"0 8*8 SFF"_qs} << u"*"_qs << QString();
     QTest::newRow("the later miss first among equals")
-        << QStringList{u"3 9*2 M"_qs, u"1 3*3 M"_qs, u"2 8*7 M"_qs} << u"*"_qs
-        << u"3*3 8*7 9*2"_qs;
+        << QStringList{u"3 9*2 M"_qs, u"1 3*3 M"_qs, u"2 8*7 M"_qs} << u"*"_qs << u"3*3 8*7 9*2"_qs;
     QTest::newRow("only the larger number on the left")
         << QStringList{u"0 3*7 M"_qs, u"0 7*3 M"_qs} << u"*"_qs << u"7*3"_qs;
     QTest::newRow("only the range's facts")
@@ -110,9 +108,9 @@ void TestTroubleSheet::troubleFacts()
     QFETCH(QStringList, record);
     QFETCH(QString, operation);
     QFETCH(QString, expected);
-    QCOMPARE(problems(quizzle::troubleFacts(recordOf(record), operationOf(operation.at(0)),
-                                            ranges())),
-             expected);
+    QCOMPARE(
+        problems(quizzle::troubleFacts(recordOf(record), operationOf(operation.at(0)), ranges())),
+        expected);
 }
 
 void TestTroubleSheet::sheet_data()
@@ -141,8 +139,7 @@ void TestTroubleSheet::sheet()
     }
     NumberRanges r = ranges();
     r[Operation::Multiplication] = {1, 9};
-    const QList<Fact> facts =
-        quizzle::troubleFacts(recordOf(lines), Operation::Multiplication, r);
+    const QList<Fact> facts = quizzle::troubleFacts(recordOf(lines), Operation::Multiplication, r);
     QCOMPARE(facts.size(), trouble);
 
     MixingRandom random(7), same(7);

@@ -647,7 +647,8 @@ void TestFit::printedSheets()
             sheet.operation = op;
             sheet.sign = sheetSign(op);
             for (const bool answerSheet : {false, true}) {
-                const QString where = QStringLiteral("%1 %2").arg(operationName(op)).arg(answerSheet);
+                const QString where =
+                    QStringLiteral("%1 %2").arg(operationName(op)).arg(answerSheet);
                 const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
                 MeasuringPrinter printer(service.openPdf(pdf, QStringLiteral("sheet")));
                 QVERIFY(printSheetPage(printer, sheet, answerSheet, today));
@@ -672,11 +673,12 @@ void TestFit::printedSheets()
                         if (blank && line.x1 > text.x && line.x1 < lineStart)
                             lineStart = line.x1;
                     }
-                    QVERIFY2(text.x + text.width <= lineStart,
-                             qPrintable(QStringLiteral("%1: \"%2\" ends at %3, its line starts at %4")
-                                            .arg(where, text.text)
-                                            .arg(text.x + text.width)
-                                            .arg(lineStart)));
+                    QVERIFY2(
+                        text.x + text.width <= lineStart,
+                        qPrintable(QStringLiteral("%1: \"%2\" ends at %3, its line starts at %4")
+                                       .arg(where, text.text)
+                                       .arg(text.x + text.width)
+                                       .arg(lineStart)));
                 }
                 // The header's texts, the pupil's name among them, stand apart.
                 for (const auto& a : std::as_const(printer.texts)) {
@@ -690,13 +692,14 @@ void TestFit::printedSheets()
                 // The title of the answer sheet and the footer stand within their rules.
                 const auto& rule = answerSheet ? printer.lines.first() : printer.lines.last();
                 const auto& ruled = answerSheet ? printer.texts.first() : printer.texts.last();
-                QVERIFY2(ruled.x >= rule.x1 && ruled.x + ruled.width <= rule.x2,
-                         qPrintable(QStringLiteral("%1: \"%2\" from %3 to %4, its rule from %5 to %6")
-                                        .arg(where, ruled.text)
-                                        .arg(ruled.x)
-                                        .arg(ruled.x + ruled.width)
-                                        .arg(rule.x1)
-                                        .arg(rule.x2)));
+                QVERIFY2(
+                    ruled.x >= rule.x1 && ruled.x + ruled.width <= rule.x2,
+                    qPrintable(QStringLiteral("%1: \"%2\" from %3 to %4, its rule from %5 to %6")
+                                   .arg(where, ruled.text)
+                                   .arg(ruled.x)
+                                   .arg(ruled.x + ruled.width)
+                                   .arg(rule.x1)
+                                   .arg(rule.x2)));
             }
         }
     }

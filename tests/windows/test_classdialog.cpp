@@ -242,7 +242,8 @@ void TestClassDialog::everyControlByTab()
         QTest::keyClick(focus, Qt::Key_Tab);
     }
     reached.sort();
-    QCOMPARE(reached, (QStringList{u"cmdClose"_qs, u"cmdExport"_qs, u"cmdPrint"_qs, u"tblClass"_qs}));
+    QCOMPARE(reached,
+             (QStringList{u"cmdClose"_qs, u"cmdExport"_qs, u"cmdPrint"_qs, u"tblClass"_qs}));
     QVERIFY(!control(&window, "tblClass")->accessibleName().isEmpty());
 }
 

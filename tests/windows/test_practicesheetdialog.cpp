@@ -607,8 +607,9 @@ void TestPracticeSheetDialog::troubleSheetForAPupil()
     QVERIFY(!trouble->isChecked());
     control<TextButton>(w, QStringLiteral("lblPrint_0"))->click();
     printJob(w);
-    QCOMPARE(headerOf(m_tp->printers.documents[3]),
-             (QStringList{QStringLiteral("Name:"), QStringLiteral("Room:"), QStringLiteral("Date:")}));
+    QCOMPARE(
+        headerOf(m_tp->printers.documents[3]),
+        (QStringList{QStringLiteral("Name:"), QStringLiteral("Room:"), QStringLiteral("Date:")}));
 }
 
 // Until pupils are added the sheets print as they always have, and the trouble facts are
@@ -640,8 +641,9 @@ void TestPracticeSheetDialog::withoutPupilsSheetsAsEver()
     trouble->click();
     printJob(w);
     QCOMPARE(w->sheet().records.at(0), QStringLiteral("9,6,15"));
-    QCOMPARE(headerOf(m_tp->printers.documents[2]),
-             (QStringList{QStringLiteral("Name:"), QStringLiteral("Room:"), QStringLiteral("Date:")}));
+    QCOMPARE(
+        headerOf(m_tp->printers.documents[2]),
+        (QStringList{QStringLiteral("Name:"), QStringLiteral("Room:"), QStringLiteral("Date:")}));
 }
 
 QTEST_MAIN(TestPracticeSheetDialog)
