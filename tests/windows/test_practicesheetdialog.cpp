@@ -116,6 +116,7 @@ private Q_SLOTS:
     void unsavedSheetNumberIsReported();
     void troubleSheetForAPupil();
     void withoutPupilsSheetsAsEver();
+    void pupilChoiceByTab();
 
 private:
     PracticeSheetDialog* open(const Platform& platform);
@@ -644,6 +645,29 @@ void TestPracticeSheetDialog::withoutPupilsSheetsAsEver()
     QCOMPARE(
         headerOf(m_tp->printers.documents[2]),
         (QStringList{QStringLiteral("Name:"), QStringLiteral("Room:"), QStringLiteral("Date:")}));
+}
+
+// The pupil and the trouble facts come between the print options and the printer.
+void TestPracticeSheetDialog::pupilChoiceByTab()
+{
+    RecordStore store(m_tp->m_dir.filePath(QStringLiteral("data/Quizzle")));
+    QCOMPARE(store.open(), RecordStore::Problem::None);
+    QVERIFY(store.choosePupil(store.addPupil(QStringLiteral("Anna"), false), 1));
+    m_tp->record = &store;
+    PracticeSheetDialog* w = open();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    control(w, QStringLiteral("imgChk_0"))->setFocus();
+    QStringList reached;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(reached, (QStringList{QStringLiteral("cboPupil"), QStringLiteral("chkTrouble"),
+                                   QStringLiteral("imgPrint")}));
+    // Whoever is chosen, the check box tells a screen reader what it does.
+    QCOMPARE(QAccessible::queryAccessibleInterface(control(w, QStringLiteral("chkTrouble")))
+                 ->text(QAccessible::Name),
+             QStringLiteral("From the pupil's trouble facts"));
 }
 
 QTEST_MAIN(TestPracticeSheetDialog)
