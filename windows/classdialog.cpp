@@ -17,8 +17,9 @@ namespace quizzle {
 
 namespace {
 
-// The window's least size in twips.
+// The window's least size, and the widest the pupils' column grows, in twips.
 constexpr int kWidth = 11400, kHeight = 5400;
+constexpr int kPupilColumnMax = 3000;
 
 } // namespace
 
@@ -105,10 +106,15 @@ void ClassDialog::load()
             cell->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
             cell->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
             cell->setData(Qt::AccessibleTextRole, spokenClassCell(m_rows.at(r), c));
+            if (c == 0)
+                cell->setToolTip(cells.at(c));
             m_table->setItem(r, c, cell);
         }
     }
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Every figure in sight: a long name is cut short in the table (its tool tip is whole).
+    m_table->resizeColumnsToContents();
+    if (m_table->columnWidth(0) > px(kPupilColumnMax))
+        m_table->setColumnWidth(0, px(kPupilColumnMax));
     m_table->horizontalHeader()->setStretchLastSection(true);
     if (!m_rows.isEmpty())
         m_table->setCurrentCell(0, 0);
