@@ -947,8 +947,7 @@ void MainWindow::startRunFor(const Pupil& pupil)
     clearSession();
     //: The main window's title while a pupil practises (the task bar shows it): %1 is the
     //: pupil's name.
-    setWindowTitle(pupil.id != 0 ? tr("Quizzle — %1").arg(pupil.name)
-                                 : QLatin1String(kAppTitle));
+    setWindowTitle(pupil.id != 0 ? tr("Quizzle — %1").arg(pupil.name) : QLatin1String(kAppTitle));
 }
 
 void MainWindow::followPupils()

@@ -370,8 +370,7 @@ void ProgressDialog::exportCsv()
 bool ProgressDialog::printText(Printer& printer, const QString& failedText)
 {
     printer.setFontName(QStringLiteral("Courier New"));
-    printer.print(
-        progressText(m_record, m_run.ranges, m_platform.clock.today(), m_run.pupil.name));
+    printer.print(progressText(m_record, m_run.ranges, m_platform.clock.today(), m_run.pupil.name));
     if (printer.endDocument())
         return true;
     const QString reason = printer.errorText();

@@ -95,7 +95,8 @@ PupilsDialog::PupilsDialog(const Platform& platform, PracticeRecorder& recorder,
     fill(0);
     RecordStore* store = m_recorder.store();
     if (!store || !store->isRecording()) {
-        for (QWidget* control : std::initializer_list<QWidget*>{m_list, m_name, m_add, m_rename, m_remove})
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{m_list, m_name, m_add, m_rename, m_remove})
             control->setEnabled(false);
         showError(tr("Pupils cannot be kept, as practice is not recorded on this computer."));
     }

@@ -59,12 +59,10 @@ void TestPupils::checksNames_data()
         << u"STRASSE"_qs << QStringList{u"straße"_qs} << int(NameProblem::Taken);
     QTest::newRow("capital sharp s")
         << u"STRAẞE"_qs << QStringList{u"strasse"_qs} << int(NameProblem::Taken);
-    QTest::newRow("ligature")
-        << u"FIONA"_qs << QStringList{u"ﬁona"_qs} << int(NameProblem::Taken);
+    QTest::newRow("ligature") << u"FIONA"_qs << QStringList{u"ﬁona"_qs} << int(NameProblem::Taken);
     QTest::newRow("Greek final sigma")
         << u"ΣΊΣΥΦΟΣ"_qs << QStringList{u"σίσυφος"_qs} << int(NameProblem::Taken);
-    QTest::newRow("Cyrillic")
-        << u"ОЛЕНА"_qs << QStringList{u"Олена"_qs} << int(NameProblem::Taken);
+    QTest::newRow("Cyrillic") << u"ОЛЕНА"_qs << QStringList{u"Олена"_qs} << int(NameProblem::Taken);
     QTest::newRow("composed and decomposed")
         << u"Zoe\u0308"_qs << QStringList{u"ZOË"_qs} << int(NameProblem::Taken);
     QTest::newRow("prefix is not the name") << u"An"_qs << ann << int(NameProblem::None);
@@ -109,10 +107,10 @@ void TestPupils::ordersTheChooser_data()
         << QList<qint64>{0, 0, 0, 0} << QStringList{u"Ann"_qs, u"Ben"_qs, u"Cy"_qs, u"Di"_qs};
     QTest::newRow("latest first, never chosen after")
         << QList<qint64>{100, 0, 300, 0} << QStringList{u"Cy"_qs, u"Ann"_qs, u"Ben"_qs, u"Di"_qs};
-    QTest::newRow("all chosen")
-        << QList<qint64>{4, 3, 2, 1} << QStringList{u"Ann"_qs, u"Ben"_qs, u"Cy"_qs, u"Di"_qs};
-    QTest::newRow("reversed")
-        << QList<qint64>{1, 2, 3, 4} << QStringList{u"Di"_qs, u"Cy"_qs, u"Ben"_qs, u"Ann"_qs};
+    QTest::newRow("all chosen") << QList<qint64>{4, 3, 2, 1}
+                                << QStringList{u"Ann"_qs, u"Ben"_qs, u"Cy"_qs, u"Di"_qs};
+    QTest::newRow("reversed") << QList<qint64>{1, 2, 3, 4}
+                              << QStringList{u"Di"_qs, u"Cy"_qs, u"Ben"_qs, u"Ann"_qs};
 }
 
 void TestPupils::ordersTheChooser()
