@@ -120,7 +120,15 @@ void ProgressDialog::build()
     m_recordLabel->setObjectName(QStringLiteral("lblRecord"));
     m_recordLabel->setWordWrap(true);
     m_recordLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(m_recordLabel);
+    // The pupils, beside where their record is kept: the row of commands below is full.
+    auto* recordRow = new QHBoxLayout;
+    recordRow->addWidget(m_recordLabel, 1);
+    auto* pupils = new QPushButton(tr("P&upils..."), this);
+    pupils->setObjectName(QStringLiteral("cmdPupils"));
+    pupils->setAutoDefault(false);
+    recordRow->addWidget(pupils);
+    connect(pupils, &QPushButton::clicked, this, &ProgressDialog::openPupils);
+    layout->addLayout(recordRow);
 
     auto* commands = new QHBoxLayout;
     auto* thresholdLabel = new QLabel(tr("&Fast within:"), this);
@@ -134,11 +142,6 @@ void ProgressDialog::build()
     commands->addWidget(thresholdLabel);
     commands->addWidget(m_threshold);
     commands->addStretch(1);
-    auto* pupils = new QPushButton(tr("P&upils..."), this);
-    pupils->setObjectName(QStringLiteral("cmdPupils"));
-    pupils->setAutoDefault(false);
-    commands->addWidget(pupils);
-    connect(pupils, &QPushButton::clicked, this, &ProgressDialog::openPupils);
     m_print = new QPushButton(tr("&Print"), this);
     m_print->setObjectName(QStringLiteral("cmdPrint"));
     m_export = new QPushButton(tr("&Export CSV..."), this);
