@@ -9,13 +9,16 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace quizzle {
 
 namespace {
 
-// The window's least size, in twips.
+// The window's size when the names are short, in twips; longer ones widen it.
 constexpr int kWidth = 5400, kHeight = 5400;
 
 } // namespace
@@ -26,7 +29,7 @@ PupilChooser::PupilChooser(const QList<Pupil>& pupils, qint64 current, When when
     setObjectName(QStringLiteral("frmWho"));
     setWindowTitle(tr("Who is practising?"));
     setModal(true);
-    setMinimumSize(px(kWidth), px(kHeight));
+    resize(px(kWidth), px(kHeight));
 
     auto* layout = new QVBoxLayout(this);
     auto* question = new QLabel(tr("&Who is practising?"), this);
@@ -44,6 +47,13 @@ PupilChooser::PupilChooser(const QList<Pupil>& pupils, qint64 current, When when
             tr("%1.  %2").arg(QString::number(i + 1), m_order.at(i).name), m_list);
         entry->setData(Qt::UserRole, m_order.at(i).id);
     }
+    // Every name whole, up to the longest a name may be.
+    int widest = 0;
+    for (int i = 0; i < m_list->count(); ++i)
+        widest = std::max(widest, m_list->fontMetrics().horizontalAdvance(m_list->item(i)->text()));
+    m_list->setMinimumWidth(widest + 2 * m_list->frameWidth() +
+                            m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + px(240));
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(m_list, 1);
 
     auto* hint = new QLabel(
