@@ -289,15 +289,18 @@ LANGUAGE=$language LANG=C.UTF-8 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAY
     "$ORCA_CHECK_BINARY" >"$work/quizzle-pupils.out" 2>&1 &
 pids+=($!)
 step=who
-timeout 20 xdotool search --sync --onlyvisible --name "^$t_who\$" >/dev/null ||
+timeout 20 xdotool search --sync --onlyvisible --name "^${t_who//\?/\\?}\$" >/dev/null ||
     fail "\"$t_who\" did not show"
 sleep 1
 settle
 heard=$(heard_since "$mark")
 printf '== who\n%s\n' "$heard" >>"$work/heard.txt"
 expect "$t_who"
-expect "Ann"
 keys who-number 2
+expect "Ben"
+keys who-arrow Up
+expect "Ann"
+keys who-letter b
 expect "Ben"
 keys who-choose Return
 expect "$(printf "$t_practising" Ben)"

@@ -141,6 +141,18 @@ void TestPupilWindows::noPupilsNoQuestion()
     ModalScript nothing;
     QVERIFY(d.throughKeys({Qt::Key_F9}, nothing).isEmpty());
     QVERIFY(nothing.seen.isEmpty());
+    // The face's menu names F9, but offers it only once pupils are listed.
+    QContextMenuEvent event(QContextMenuEvent::Mouse, MainDriver::facePoint(),
+                            d.window->mapToGlobal(MainDriver::facePoint()));
+    QApplication::sendEvent(d.window.get(), &event);
+    auto* menu = d.get<QMenu>(u"mnuFace"_qs);
+    auto* who = menu->findChild<QAction*>(u"mnuWho"_qs);
+    QVERIFY(who);
+    QVERIFY(who->toolTip().contains(u"(F9)"_qs));
+    QCOMPARE(who->shortcut(), QKeySequence(Qt::Key_F9));
+    QVERIFY(!who->isEnabled());
+    QVERIFY(menu->findChild<QAction*>(u"mnuPupils"_qs)->isEnabled());
+    menu->close();
     // The record is the computer's user's, as ever.
     d.type(u"+"_qs);
     d.answerRight();
