@@ -113,7 +113,10 @@ bool PupilChooser::eventFilter(QObject* watched, QEvent* event)
                 accept();
             return true;
         }
-        if (!commandKey && text.size() >= 1 && text.at(0).isPrint() && !text.at(0).isSpace()) {
+        // A blank is part of a name typed ("Ann M"), not a key of its own.
+        const bool typing = text.size() >= 1 && text.at(0).isPrint() &&
+                            (!text.at(0).isSpace() || !m_typing.typed().isEmpty());
+        if (!commandKey && typing) {
             const int picked = m_typing.type(m_order, text);
             if (picked >= 0)
                 m_list->setCurrentRow(picked);

@@ -144,6 +144,7 @@ void TestPupils::picksTypedKeys_data()
     QTest::newRow("accented letter") << QStringList{u"ö"_qs} << 3;
     QTest::newRow("accented upper") << QStringList{u"Ó"_qs} << 4;
     QTest::newRow("nothing fits") << QStringList{u"q"_qs} << -1;
+    QTest::newRow("a blank in the name") << QStringList{u"1"_qs, u"2"_qs, u" "_qs, u"m"_qs} << 6;
 }
 
 void TestPupils::picksTypedKeys()
