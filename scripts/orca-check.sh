@@ -296,6 +296,7 @@ settle
 heard=$(heard_since "$mark")
 printf '== who\n%s\n' "$heard" >>"$work/heard.txt"
 expect "$t_who"
+expect "1.  Ann"
 keys who-number 2
 expect "Ben"
 keys who-arrow Up

@@ -5,11 +5,13 @@
 #include "windows/twips.h"
 
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -103,6 +105,20 @@ std::optional<Pupil> PupilChooser::chosen() const
 
 bool PupilChooser::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_list && event->type() == QEvent::FocusIn && !m_toldFirst) {
+        // A screen reader hears the entry picked only when it changes under the focus: once
+        // the list has it (and a moment later, once the screen reader has taken the focus in),
+        // pick the entry again, so that the pupil hears who is picked at first.
+        m_toldFirst = true;
+        QTimer::singleShot(100, this, [this] {
+            const int row = m_list->currentRow();
+            if (row < 0)
+                return;
+            const QSignalBlocker quiet(m_list);
+            m_list->selectionModel()->clearCurrentIndex();
+            m_list->setCurrentRow(row);
+        });
+    }
     if (watched == m_list && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->text();

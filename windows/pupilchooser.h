@@ -38,6 +38,7 @@ private:
     TypeAhead m_typing;
     QListWidget* m_list = nullptr;
     QPushButton* m_choose = nullptr;
+    bool m_toldFirst = false;
 };
 
 } // namespace quizzle
