@@ -383,15 +383,16 @@ QString MainWindow::greeting() const
 {
     //: Told to screen readers at start and on F1. Name the keys as they are called in the
     //: language; the keys are the same.
-    return tr("Quizzle. To start, press plus, minus, star or slash. Type each answer and press "
-              "Enter. F2 shows the answer, F3 reads your answer back, F1 repeats this, Esc ends.") +
-           u' ' +
-           //: Told to screen readers after what to do, at start and on F1.
-           tr("F8 shows your progress with each fact.") +
-           (m_pupilsListed ?
-                           //: Told to screen readers after the keys, when pupils are listed.
-                QString(u' ' + tr("F9 asks who is practising."))
-                           : QString());
+    QString said = tr("Quizzle. To start, press plus, minus, star or slash. Type each answer and "
+                      "press Enter. F2 shows the answer, F3 reads your answer back, F1 repeats "
+                      "this, Esc ends.") +
+                   u' ' +
+                   //: Told to screen readers after what to do, at start and on F1.
+                   tr("F8 shows your progress with each fact.");
+    if (m_pupilsListed)
+        //: Told to screen readers after the keys, when pupils are listed.
+        said += u' ' + tr("F9 asks who is practising.");
+    return said;
 }
 
 MainWindow::~MainWindow() = default;
@@ -963,14 +964,11 @@ void MainWindow::followPupils()
         }
         return;
     }
-    // The pupil practising is gone (their attempts with them), or pupils were just listed.
-    if (m_run.pupil.id != 0 || pupils.isEmpty()) {
-        if (m_run.pupil.id != 0)
-            startRunFor(Pupil{});
-        if (pupils.isEmpty())
-            return;
-    }
-    askWho(false);
+    // The pupil practising is gone, their attempts with them; or pupils were just listed.
+    if (m_run.pupil.id != 0)
+        startRunFor(Pupil{});
+    if (!pupils.isEmpty())
+        askWho(false);
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event)
