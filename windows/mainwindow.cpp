@@ -964,11 +964,15 @@ void MainWindow::followPupils()
         }
         return;
     }
-    // The pupil practising is gone, their attempts with them; or pupils were just listed.
+    // The pupil practising is gone, their attempts with them; or pupils were just listed,
+    // and from now on only a pupil chosen has a record.
     if (m_run.pupil.id != 0)
         startRunFor(Pupil{});
-    if (!pupils.isEmpty())
-        askWho(false);
+    if (pupils.isEmpty())
+        return;
+    if (RecordStore* store = m_recorder->store())
+        store->leavePupil();
+    askWho(false);
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event)

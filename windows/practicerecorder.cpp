@@ -126,6 +126,9 @@ void PracticeRecorder::record(Operation op, int left, int right, const QString& 
     if (!m_store || !m_shownAt.isValid())
         return;
     openNow();
+    // Pupils are listed and nobody was chosen: nobody's record to keep.
+    if (m_store->isRecording() && m_store->pupil() == 0)
+        return;
     RecordedAttempt a;
     a.utcMs = QDateTime::currentMSecsSinceEpoch();
     a.day = m_clock.today();

@@ -123,6 +123,7 @@ private Q_SLOTS:
     void addRenameRemove();
     void firstPupilTakesTheRecord_data();
     void firstPupilTakesTheRecord();
+    void nobodyChosenNothingRecorded();
     void behindThePassword();
     void fromTheProgressWindow();
     void f9StartsANewRun();
@@ -340,6 +341,32 @@ void TestPupilWindows::firstPupilTakesTheRecord()
     QCOMPARE(drill.store.attemptCount(d.shared.pupil.id), takes ? 2 : 0);
     QCOMPARE(drill.store.attemptCountAll(), 2); // not taken: kept apart
     QCOMPARE(d.window->recorder().record().attemptCount(), takes ? 2 : 0);
+}
+
+void TestPupilWindows::nobodyChosenNothingRecorded()
+{
+    TestPlatform tp;
+    tp.settings->write(u"NoPass"_qs, u"1"_qs);
+    Drill drill(tp);
+    MainDriver& d = *drill.driver;
+    d.type(u"+"_qs);
+    d.answerRight();
+    tp.messages.answers = {MessageBoxes::Answer::No};
+    ModalScript script;
+    script.then(u"frmPupils"_qs, [](QDialog* w) {
+        control<QLineEdit>(w, "txtName")->setText(u"Ann"_qs);
+        control<QPushButton>(w, "cmdAdd")->click();
+        w->accept();
+    });
+    script.then(u"frmWho"_qs, typeInto(u"\x1b"_qs));
+    QVERIFY(throughMenu(d, u"mnuPupils"_qs, script).isEmpty());
+    QCOMPARE(d.shared.pupil, Pupil());
+    QCOMPARE(d.window->windowTitle(), u"Quizzle"_qs);
+    // Pupils are listed, nobody is chosen: the drill goes on, and nobody's record grows.
+    d.answerRight();
+    QCOMPARE(drill.store.attemptCountAll(), 1);
+    QCOMPARE(d.get<Announcer>(u"recordNotice"_qs)->accessibleName(), QString());
+    QVERIFY(drill.store.isRecording());
 }
 
 void TestPupilWindows::behindThePassword()
