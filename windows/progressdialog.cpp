@@ -9,6 +9,7 @@
 #include "windows/practicerecorder.h"
 #include "windows/practicesheetgate.h"
 #include "windows/progresschart.h"
+#include "windows/pupilsdialog.h"
 #include "windows/recordfiles.h"
 #include "windows/twips.h"
 
@@ -69,7 +70,9 @@ ProgressDialog::ProgressDialog(RunState& run, const Platform& platform, Practice
     : QDialog(owner), m_run(run), m_platform(platform), m_recorder(recorder)
 {
     setObjectName(QStringLiteral("frmProgress"));
-    setWindowTitle(tr("Fact Progress"));
+    //: The title of the progress window while a pupil practises: %1 is the pupil's name.
+    setWindowTitle(m_run.pupil.id != 0 ? tr("Fact Progress — %1").arg(m_run.pupil.name)
+                                       : tr("Fact Progress"));
     setModal(true);
     m_recorder.openNow();
     build();
@@ -117,13 +120,19 @@ void ProgressDialog::build()
     m_recordLabel->setObjectName(QStringLiteral("lblRecord"));
     m_recordLabel->setWordWrap(true);
     m_recordLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // The class view's button beside it, where the commands below keep their room.
+    // The pupils, beside where their record is kept: the row of commands below is full.
+    auto* recordRow = new QHBoxLayout;
+    recordRow->addWidget(m_recordLabel, 1);
+    auto* pupils = new QPushButton(tr("P&upils..."), this);
+    pupils->setObjectName(QStringLiteral("cmdPupils"));
+    pupils->setAutoDefault(false);
+    recordRow->addWidget(pupils);
+    connect(pupils, &QPushButton::clicked, this, &ProgressDialog::openPupils);
+    // The class view's button beside them.
     m_class = new QPushButton(tr("Cl&ass..."), this);
     m_class->setObjectName(QStringLiteral("cmdClass"));
     m_class->setToolTip(tr("Every pupil's progress side by side"));
     m_class->setAutoDefault(false);
-    auto* recordRow = new QHBoxLayout;
-    recordRow->addWidget(m_recordLabel, 1);
     recordRow->addWidget(m_class);
     layout->addLayout(recordRow);
 
@@ -308,6 +317,14 @@ bool ProgressDialog::teacherAllowed()
     return passTeacherGate(m_run, m_platform, this);
 }
 
+void ProgressDialog::openPupils()
+{
+    openPupilsWindow(m_run, m_platform, m_recorder, this);
+    // The pupil whose record is shown may be gone.
+    m_recorder.reread();
+    load();
+}
+
 void ProgressDialog::changeThreshold(int index)
 {
     const std::optional<Threshold> chosen = Threshold::fromMs(m_threshold->itemData(index).toInt());
@@ -359,7 +376,7 @@ void ProgressDialog::print()
             "progress as a PDF file instead?"),
          tr("The fact progress could not be printed."),
          tr("The fact progress could not be saved as a PDF file.")},
-        progressText(m_record, m_run.ranges, m_platform.clock.today()));
+        progressText(m_record, m_run.ranges, m_platform.clock.today(), m_run.pupil.name));
 }
 
 void ProgressDialog::showClass()
