@@ -4,6 +4,7 @@
 // store 1 ms or less, window 100 ms or less, file 10 MB or less. The file lives in a
 // temporary folder.
 //   quizzle_bench_record [attempts]
+#include "bench/benchattempts.h"
 #include "core/runstate.h"
 #include "platform/recordstore.h"
 #include "support/testplatform.h"
@@ -11,7 +12,6 @@
 #include "windows/progressdialog.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -53,20 +53,9 @@ int main(int argc, char** argv)
     {
         RecordStore store(folder);
         store.open();
-        RecordedAttempt a;
-        const QDate first(2026, 1, 5);
         QElapsedTimer timer;
         for (int i = 0; i < attempts; ++i) {
-            // A year of drills: about 300 attempts a day, over the four operations.
-            a.day = first.addDays(i / 300);
-            a.utcMs = QDateTime(a.day, QTime(10, 0)).toMSecsSinceEpoch() + i % 300 * 4000;
-            a.operation = kOperations[(i / 300) % kOperationCount];
-            a.left = 1 + i * 7 % 12;
-            a.right = 1 + i * 5 % 12;
-            a.answer = QString::number(a.left * a.right);
-            a.verdict = i % 9 == 0 ? AttemptVerdict::Wrong : AttemptVerdict::Right;
-            a.responseMs = 800 + i * 37 % 4000;
-            a.opensShowing = i % 9 != 1;
+            const RecordedAttempt a = benchAttempt(i);
             timer.start();
             store.add(a);
             storeUs.append(timer.nsecsElapsed() / 1000);
@@ -90,15 +79,8 @@ int main(int argc, char** argv)
     {
         // The core's share of reading: folding the attempts into facts and days.
         QList<RecordedAttempt> all;
-        RecordedAttempt a;
-        for (int i = 0; i < attempts; ++i) {
-            a.day = QDate(2026, 1, 5).addDays(i / 300);
-            a.operation = kOperations[(i / 300) % kOperationCount];
-            a.left = 1 + i * 7 % 12;
-            a.right = 1 + i * 5 % 12;
-            a.responseMs = 800 + i * 37 % 4000;
-            all.append(a);
-        }
+        for (int i = 0; i < attempts; ++i)
+            all.append(benchAttempt(i));
         QElapsedTimer timer;
         timer.start();
         FactRecord record;
