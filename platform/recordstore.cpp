@@ -21,6 +21,7 @@ constexpr int kSqliteCorrupt = 11;
 constexpr int kSqliteNotADatabase = 26;
 // Two Quizzles of one user write in turns; each turn is one short insert.
 constexpr int kBusyTimeoutMs = 5000;
+constexpr int kCacheKib = 128;
 
 constexpr QFile::Permissions kOwnerFile = QFile::ReadOwner | QFile::WriteOwner;
 constexpr QFile::Permissions kOwnerFolder = kOwnerFile | QFile::ExeOwner;
@@ -163,6 +164,11 @@ RecordStore::Problem RecordStore::openFile()
         return Problem::Unwritable;
 
     QSqlQuery q(db);
+    // Pages kept in memory, in KiB. The file is read through from end to end (checked on
+    // opening, then read once); an attempt stored touches a handful of pages. SQLite's
+    // default of 2 MB would only hold pages read once, for as long as the program runs.
+    if (!q.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(kCacheKib)))
+        return isDamage(q.lastError()) ? Problem::Damaged : Problem::Unwritable;
     if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
         return isDamage(q.lastError()) ? Problem::Damaged : Problem::Unwritable;
     if (q.value(0).toInt() > kSchemaVersion)
