@@ -63,6 +63,12 @@ const QList<QStringList>& migrations()
                            "opens_showing SMALLINT NOT NULL)"),
             QStringLiteral("CREATE INDEX attempt_by_pupil ON attempt (pupil_id, id)"),
         },
+        // Pupils the teacher adds are listed; the computer's user's own row is not.
+        {
+            QStringLiteral("ALTER TABLE pupil ADD COLUMN listed SMALLINT DEFAULT 0 NOT NULL"),
+            QStringLiteral("ALTER TABLE pupil ADD COLUMN adapts SMALLINT DEFAULT 0 NOT NULL"),
+            QStringLiteral("ALTER TABLE pupil ADD COLUMN last_chosen_ms BIGINT DEFAULT 0 NOT NULL"),
+        },
     };
     return steps;
 }
@@ -212,18 +218,14 @@ RecordStore::Problem RecordStore::migrate()
     if (!q.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion)))
         return fail(q.lastError());
 
-    // One pupil, the computer's user, until there are more.
-    if (!q.exec(QStringLiteral("SELECT id FROM pupil ORDER BY id")))
+    // The computer's user until pupils are listed; then nobody until one is chosen.
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM pupil WHERE listed = 1")) || !q.next())
         return fail(q.lastError());
-    if (q.next()) {
-        m_pupil = q.value(0).toLongLong();
-    } else {
-        q.prepare(QStringLiteral("INSERT INTO pupil (name, threshold_ms) VALUES (?, ?)"));
-        q.addBindValue(userName());
-        q.addBindValue(Threshold().ms());
-        if (!q.exec())
+    m_pupil = 0;
+    if (q.value(0).toInt() == 0) {
+        m_pupil = userPupil(true);
+        if (m_pupil == 0)
             return fail(q.lastError());
-        m_pupil = q.lastInsertId().toLongLong();
     }
     if (!db.commit())
         return fail(db.lastError());
@@ -250,6 +252,171 @@ QString RecordStore::moveAside()
     return target;
 }
 
+// The computer's user's row, made when create says so and there is none; 0 when there is
+// none or it cannot be read. Within the caller's transaction.
+qint64 RecordStore::userPupil(bool create)
+{
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    if (!q.exec(QStringLiteral("SELECT id FROM pupil WHERE listed = 0 ORDER BY id")))
+        return 0;
+    if (q.next())
+        return q.value(0).toLongLong();
+    if (!create)
+        return 0;
+    q.prepare(QStringLiteral("INSERT INTO pupil (name, threshold_ms) VALUES (?, ?)"));
+    q.addBindValue(userName());
+    q.addBindValue(Threshold().ms());
+    return q.exec() ? q.lastInsertId().toLongLong() : 0;
+}
+
+QList<Pupil> RecordStore::pupils() const
+{
+    QList<Pupil> list;
+    if (!m_recording)
+        return list;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral(
+            "SELECT id, name, last_chosen_ms FROM pupil WHERE listed = 1 ORDER BY id")))
+        return list;
+    while (q.next())
+        list.append(Pupil{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toLongLong()});
+    return list;
+}
+
+bool RecordStore::choosePupil(qint64 id, qint64 utcMs)
+{
+    if (!m_recording)
+        return false;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.prepare(QStringLiteral("UPDATE pupil SET last_chosen_ms = ? WHERE id = ?"));
+    q.addBindValue(utcMs);
+    q.addBindValue(id);
+    if (!q.exec())
+        return failed();
+    if (q.numRowsAffected() != 1)
+        return false;
+    m_pupil = id;
+    return true;
+}
+
+qint64 RecordStore::addPupil(const QString& name, bool takeRecord)
+{
+    if (!m_recording)
+        return 0;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery q(db);
+    if (!db.transaction())
+        return failed();
+    auto fail = [&] {
+        db.rollback();
+        failed();
+        return qint64(0);
+    };
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM pupil WHERE listed = 1")) || !q.next())
+        return fail();
+    const qint64 user = q.value(0).toInt() == 0 && takeRecord ? userPupil(false) : 0;
+    qint64 id = 0;
+    if (user != 0) {
+        q.prepare(QStringLiteral("UPDATE pupil SET name = ?, listed = 1 WHERE id = ?"));
+        q.addBindValue(name);
+        q.addBindValue(user);
+        if (!q.exec())
+            return fail();
+        id = user;
+    } else {
+        q.prepare(
+            QStringLiteral("INSERT INTO pupil (name, threshold_ms, listed) VALUES (?, ?, 1)"));
+        q.addBindValue(name);
+        q.addBindValue(Threshold().ms());
+        if (!q.exec())
+            return fail();
+        id = q.lastInsertId().toLongLong();
+    }
+    if (!db.commit())
+        return fail();
+    return id;
+}
+
+bool RecordStore::renamePupil(qint64 id, const QString& name)
+{
+    if (!m_recording)
+        return false;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.prepare(QStringLiteral("UPDATE pupil SET name = ? WHERE id = ? AND listed = 1"));
+    q.addBindValue(name);
+    q.addBindValue(id);
+    if (!q.exec())
+        return failed();
+    return q.numRowsAffected() == 1;
+}
+
+bool RecordStore::removePupil(qint64 id)
+{
+    if (!m_recording)
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery q(db);
+    if (!db.transaction())
+        return failed();
+    auto fail = [&] {
+        db.rollback();
+        return failed();
+    };
+    q.prepare(QStringLiteral("DELETE FROM attempt WHERE pupil_id = ?"));
+    q.addBindValue(id);
+    if (!q.exec())
+        return fail();
+    q.prepare(QStringLiteral("DELETE FROM pupil WHERE id = ? AND listed = 1"));
+    q.addBindValue(id);
+    if (!q.exec())
+        return fail();
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM pupil WHERE listed = 1")) || !q.next())
+        return fail();
+    qint64 pupil = m_pupil == id ? 0 : m_pupil;
+    if (q.value(0).toInt() == 0) {
+        pupil = userPupil(true);
+        if (pupil == 0)
+            return fail();
+    }
+    if (!db.commit())
+        return fail();
+    m_pupil = pupil;
+    return true;
+}
+
+int RecordStore::attemptCountAll() const
+{
+    if (!m_recording)
+        return 0;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    return q.exec(QStringLiteral("SELECT COUNT(*) FROM attempt")) && q.next() ? q.value(0).toInt()
+                                                                              : 0;
+}
+
+bool RecordStore::adapts() const
+{
+    if (!m_recording || m_pupil == 0)
+        return false;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.prepare(QStringLiteral("SELECT adapts FROM pupil WHERE id = ?"));
+    q.addBindValue(m_pupil);
+    return q.exec() && q.next() && q.value(0).toInt() != 0;
+}
+
+bool RecordStore::setAdapts(bool on)
+{
+    if (!m_recording || m_pupil == 0)
+        return false;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.prepare(QStringLiteral("UPDATE pupil SET adapts = ? WHERE id = ?"));
+    q.addBindValue(on ? 1 : 0);
+    q.addBindValue(m_pupil);
+    if (!q.exec())
+        return failed();
+    return true;
+}
+
 bool RecordStore::failed()
 {
     close();
@@ -260,7 +427,7 @@ bool RecordStore::failed()
 
 bool RecordStore::add(const RecordedAttempt& a)
 {
-    if (!m_recording)
+    if (!m_recording || m_pupil == 0)
         return false;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery q(db);
@@ -285,10 +452,10 @@ bool RecordStore::add(const RecordedAttempt& a)
     return true;
 }
 
-FactRecord RecordStore::read() const
+FactRecord RecordStore::read(qint64 pupil) const
 {
-    FactRecord record(threshold());
-    if (!m_recording)
+    FactRecord record(threshold(pupil));
+    if (!m_recording || pupil == 0)
         return record;
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.setForwardOnly(true);
@@ -297,7 +464,7 @@ FactRecord RecordStore::read() const
     q.prepare(QStringLiteral("SELECT local_day, operation, left_number, right_number, verdict, "
                              "response_ms, opens_showing FROM attempt "
                              "WHERE pupil_id = ? ORDER BY id"));
-    q.addBindValue(m_pupil);
+    q.addBindValue(pupil);
     if (!q.exec())
         return record;
     RecordedAttempt a;
@@ -324,23 +491,23 @@ FactRecord RecordStore::read() const
     return record;
 }
 
-int RecordStore::attemptCount() const
+int RecordStore::attemptCount(qint64 pupil) const
 {
     if (!m_recording)
         return 0;
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.prepare(QStringLiteral("SELECT COUNT(*) FROM attempt WHERE pupil_id = ?"));
-    q.addBindValue(m_pupil);
+    q.addBindValue(pupil);
     return q.exec() && q.next() ? q.value(0).toInt() : 0;
 }
 
-Threshold RecordStore::threshold() const
+Threshold RecordStore::threshold(qint64 pupil) const
 {
-    if (!m_recording)
+    if (!m_recording || pupil == 0)
         return {};
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.prepare(QStringLiteral("SELECT threshold_ms FROM pupil WHERE id = ?"));
-    q.addBindValue(m_pupil);
+    q.addBindValue(pupil);
     if (!q.exec() || !q.next())
         return {};
     return Threshold::fromMs(q.value(0).toInt()).value_or(Threshold());
@@ -348,7 +515,7 @@ Threshold RecordStore::threshold() const
 
 bool RecordStore::setThreshold(Threshold threshold)
 {
-    if (!m_recording)
+    if (!m_recording || m_pupil == 0)
         return false;
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.prepare(QStringLiteral("UPDATE pupil SET threshold_ms = ? WHERE id = ?"));

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/factrecord.h"
+#include "core/pupils.h"
+
+#include <QList>
 
 #include <QString>
 
@@ -35,7 +38,7 @@ public:
     RecordStore& operator=(const RecordStore&) = delete;
 
     static QString defaultFolder();
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
     static constexpr const char* kFileName = "record.sqlite";
 
     // Opens the file, creating or migrating it; the problem found, if any.
@@ -48,15 +51,40 @@ public:
     // folder that cannot be written.
     const QString& keptPath() const { return m_keptPath; }
 
+    // Pupils. Until the teacher adds one, the record is the computer's user's: a pupil of
+    // its own that is not listed. Once pupils are listed, nothing is recorded until one is
+    // chosen (choosePupil()).
+    // The listed pupils, in the order they were added.
+    QList<Pupil> pupils() const;
+    // The pupil whose record is read and written; 0 when none is chosen.
+    qint64 pupil() const { return m_pupil; }
+    // Makes id the pupil whose record is kept, and notes the time it was chosen.
+    bool choosePupil(qint64 id, qint64 utcMs);
+    // Adds a pupil; with takeRecord (only for the first one) the computer's user's record
+    // so far becomes the new pupil's. The new pupil's id, or 0 on a failure.
+    qint64 addPupil(const QString& name, bool takeRecord);
+    bool renamePupil(qint64 id, const QString& name);
+    // Removes the pupil and every attempt of theirs. When the last listed pupil goes, the
+    // record is the computer's user's again.
+    bool removePupil(qint64 id);
+    // Attempts of one pupil, and of everyone in the file.
+    int attemptCount(qint64 pupil) const;
+    int attemptCountAll() const;
+    // Whether practice adapts to the chosen pupil (off until the teacher turns it on).
+    bool adapts() const;
+    bool setAdapts(bool on);
+
     // Records one attempt for the pupil. On a failure (full disk, file gone read-only)
     // recording stops for the rest of the run and problem() says so.
     bool add(const RecordedAttempt& attempt);
 
     // Every attempt of the pupil, oldest first, folded into a record under the pupil's
     // threshold. Empty when nothing can be read.
-    FactRecord read() const;
-    int attemptCount() const;
-    Threshold threshold() const;
+    FactRecord read() const { return read(m_pupil); }
+    FactRecord read(qint64 pupil) const;
+    int attemptCount() const { return attemptCount(m_pupil); }
+    Threshold threshold() const { return threshold(m_pupil); }
+    Threshold threshold(qint64 pupil) const;
     bool setThreshold(Threshold threshold);
 
     // Deletes the record and every copy moved aside, and begins a new, empty one.
@@ -68,6 +96,7 @@ private:
     bool failed();
     void close();
     QString moveAside();
+    qint64 userPupil(bool create);
 
     QString m_folder;
     QString m_connection;

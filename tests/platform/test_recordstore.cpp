@@ -85,6 +85,8 @@ private Q_SLOTS:
     void killedMidDrill();
     void twoAtOnce();
     void forget();
+    void pupils();
+    void versionOneFileKeepsItsRecord();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -335,6 +337,85 @@ void TestRecordStore::forget()
     left.removeAll(u"record.sqlite-wal"_qs);
     left.removeAll(u"record.sqlite-shm"_qs);
     QCOMPARE(left, (QStringList{u"notes.txt"_qs, u"record.sqlite"_qs}));
+}
+
+void TestRecordStore::pupils()
+{
+    RecordStore store(folder());
+    QCOMPARE(store.open(), RecordStore::Problem::None);
+    QVERIFY(store.add(attempt(2, 3, AttemptVerdict::Right, 900)));
+    QVERIFY(store.add(attempt(2, 4, AttemptVerdict::Right, 900)));
+    const qint64 user = store.pupil();
+    QVERIFY(user != 0);
+    QVERIFY(store.pupils().isEmpty());
+
+    // The first pupil takes the record so far; the second starts with none.
+    const qint64 ann = store.addPupil(u"Ann"_qs, true);
+    QCOMPARE(ann, user);
+    const qint64 bo = store.addPupil(u"Бо"_qs, true);
+    QVERIFY(bo != 0 && bo != ann);
+    QCOMPARE(store.attemptCount(ann), 2);
+    QCOMPARE(store.attemptCount(bo), 0);
+
+    QVERIFY(store.choosePupil(bo, 1000));
+    QCOMPARE(store.pupil(), bo);
+    QVERIFY(store.add(attempt(5, 5, AttemptVerdict::Wrong, 900)));
+    QVERIFY(store.setAdapts(true));
+    QVERIFY(store.setThreshold(Threshold::untimed()));
+    QCOMPARE(store.read().attemptCount(), 1);
+    QCOMPARE(store.read(ann).attemptCount(), 2);
+    QVERIFY(store.renamePupil(ann, u"Anna"_qs));
+    QVERIFY(!store.choosePupil(9999, 2000));
+    QCOMPARE(store.pupil(), bo);
+
+    // A new start: listed pupils, so nobody's record until one is chosen.
+    RecordStore again(folder());
+    QCOMPARE(again.open(), RecordStore::Problem::None);
+    QCOMPARE(again.pupil(), 0);
+    QVERIFY(!again.add(attempt(6, 6, AttemptVerdict::Right, 900)));
+    QCOMPARE(again.pupils(), (QList<Pupil>{{ann, u"Anna"_qs, 0}, {bo, u"Бо"_qs, 1000}}));
+    QVERIFY(again.choosePupil(ann, 3000));
+    QVERIFY(!again.adapts());
+    QCOMPARE(again.threshold(), Threshold());
+    QVERIFY(again.choosePupil(bo, 4000));
+    QVERIFY(again.adapts());
+    QCOMPARE(again.threshold(), Threshold::untimed());
+    QCOMPARE(again.attemptCountAll(), 3);
+
+    // Removing takes the pupil's attempts; without listed pupils the computer's user is back.
+    QVERIFY(again.removePupil(bo));
+    QCOMPARE(again.pupil(), 0);
+    QCOMPARE(again.attemptCountAll(), 2);
+    QVERIFY(again.removePupil(ann));
+    QVERIFY(again.pupils().isEmpty());
+    QCOMPARE(again.attemptCountAll(), 0);
+    QVERIFY(again.pupil() != 0);
+    QVERIFY(again.add(attempt(7, 7, AttemptVerdict::Right, 900)));
+    QCOMPARE(again.read().attemptCount(), 1);
+}
+
+void TestRecordStore::versionOneFileKeepsItsRecord()
+{
+    makeRecord(folder(), 3);
+    const QString path = QDir(folder()).filePath(QLatin1String(RecordStore::kFileName));
+    {
+        // The file as the first version of the schema left it.
+        RawFile raw(path);
+        QVERIFY(raw.exec(
+            QStringLiteral("CREATE TABLE old AS SELECT id, name, threshold_ms FROM pupil")));
+        QVERIFY(raw.exec(QStringLiteral("DROP TABLE pupil")));
+        QVERIFY(raw.exec(QStringLiteral("ALTER TABLE old RENAME TO pupil")));
+        QVERIFY(raw.exec(QStringLiteral("PRAGMA user_version = 1")));
+    }
+    RecordStore store(folder());
+    QCOMPARE(store.open(), RecordStore::Problem::None);
+    QCOMPARE(store.read().attemptCount(), 3);
+    QVERIFY(store.pupils().isEmpty());
+    QVERIFY(!store.adapts());
+    QCOMPARE(store.addPupil(u"Ann"_qs, true), store.pupil());
+    QCOMPARE(store.attemptCount(store.pupil()), 3);
+    RawFile raw(path);
+    QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestRecordStore)
