@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -87,6 +88,48 @@ int main(int argc, char** argv)
         for (const RecordedAttempt& one : all)
             record.add(one);
         std::printf("folding in memory: %.1f ms\n", timer.nsecsElapsed() / 1e6);
+    }
+    {
+        // As the program starts: a window shown, its recorder opening the store after the
+        // first frame and reading the record. A timer every millisecond finds the longest
+        // the event loop was held (keys typed meanwhile wait that long).
+        RecordStore starting(folder);
+        test::TestPlatform startingPlatform;
+        startingPlatform.record = &starting;
+        QWidget window;
+        window.resize(320, 200);
+        PracticeRecorder first(startingPlatform.platform(), &window);
+        QElapsedTimer sinceTick;
+        qint64 longestNs = 0;
+        QTimer probe;
+        probe.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            longestNs = std::max(longestNs, sinceTick.nsecsElapsed());
+            sinceTick.start();
+        });
+        sinceTick.start();
+        probe.start(1);
+        window.show();
+        QTest::qWait(3000);
+        probe.stop();
+        QElapsedTimer timer;
+        timer.start();
+        const int read = first.record().attemptCount();
+        std::printf("starting over the record: longest turn of the event loop %.1f ms "
+                    "(%d attempts read; left to read after 3 s: %.1f ms)\n",
+                    longestNs / 1e6, read, timer.nsecsElapsed() / 1e6);
+    }
+    {
+        QList<qint64> openUs;
+        for (int round = 0; round < 5; ++round) {
+            RecordStore again(folder);
+            QElapsedTimer timer;
+            timer.start();
+            again.open();
+            openUs.append(timer.nsecsElapsed() / 1000);
+        }
+        std::printf("opening the store (and checking the file): median %.1f ms of 5\n",
+                    median(openUs));
     }
     QList<qint64> readUs;
     for (int round = 0; round < 5; ++round) {

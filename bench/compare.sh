@@ -17,6 +17,8 @@
 #   RECORD=<record.sqlite>   the record to start over (made by quizzle_make_record from
 #                            this build, 100 000 attempts, unless given)
 #   RUNS=25 IDLE_SECONDS=2 BUILD_DIR=build-bench
+#   OUT=<folder>             keeps every run's figures there (startup.tsv in ms,
+#                            memory.tsv in KB; columns base A, base B, record, no record)
 # Exits with 1 when a target is missed: start-up with the record no slower than the
 # slower of the earlier build's two medians, peak memory with the record at most 3 %
 # above the earlier build's.
@@ -125,18 +127,27 @@ for ((i = 0; i < runs; i++)); do
 done
 
 # --- Summary ----------------------------------------------------------------------------
+if [[ -n ${OUT:-} ]]; then
+    mkdir -p "$OUT"
+    cp "$work/startup.tsv" "$work/memory.tsv" "$OUT/"
+fi
 echo
 echo "== This build against the previous one ($base), $runs runs each"
 # The previous build's two series pooled, for the ratios.
 pooled() { cut -f1 "$1" >"$work/pooled.tsv" && cut -f2 "$1" >>"$work/pooled.tsv" &&
     spread "$work/pooled.tsv" 1; }
+# quartile <file> <column>: the lower quartile, less swayed by a loaded machine's slow runs
+quartile() {
+    cut -f"$2" "$1" | sort -n | awk '{ v[NR] = $1 } END { printf "%.1f", v[int((NR + 3) / 4)] }'
+}
 mb() { awk -v k="$1" 'BEGIN { printf "%.2f", k / 1024 }'; }
 {
-    printf 'series\tstart-up median\t(low-high)\tpeak RSS median\t(low-high)\n'
+    printf 'series\tstart-up median\tlower quartile\t(low-high)\tpeak RSS median\t(low-high)\n'
     for s in "${series[@]}"; do
         read -r m lo hi <<<"$(spread "$work/startup.tsv" "$(column_of "$s")")"
         read -r km klo khi <<<"$(spread "$work/memory.tsv" "$(column_of "$s")")"
-        printf '%s\t%s ms\t(%s-%s)\t%s MB\t(%s-%s)\n' "${label[$s]}" "$m" "$lo" "$hi" \
+        printf '%s\t%s ms\t%s ms\t(%s-%s)\t%s MB\t(%s-%s)\n' "${label[$s]}" "$m" \
+            "$(quartile "$work/startup.tsv" "$(column_of "$s")")" "$lo" "$hi" \
             "$(mb "$km")" "$(mb "$klo")" "$(mb "$khi")"
     done
 } | column -t -s $'\t'
