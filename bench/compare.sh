@@ -21,7 +21,7 @@
 #                            memory.tsv in KB; columns base A, base B, record, no record)
 # Exits with 1 when a target is missed: start-up with the record no slower than the
 # slower of the earlier build's two medians, peak memory with the record at most 3 %
-# above the earlier build's.
+# above the earlier build's. The figures with no record are printed for comparison.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -167,9 +167,7 @@ slower=$(awk -v a="$start_a" -v b="$start_b" 'BEGIN { print (a > b ? a : b) }')
 mem_limit=$(awk -v b="$mem_base" -v r="$memory_ratio_max" 'BEGIN { print b * r }')
 pct() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%+.1f %%", (a / b - 1) * 100 }'; }
 v_start_record=$(verdict "$start_record" "$slower")
-v_start_empty=$(verdict "$start_empty" "$slower")
 v_mem_record=$(verdict "$mem_record" "$mem_limit")
-v_mem_empty=$(verdict "$mem_empty" "$mem_limit")
 echo
 echo "previous build against itself: start-up A $start_a ms, B $start_b ms" \
     "($(pct "$start_b" "$start_a")); peak RSS A $(mb "$mem_a") MB, B $(mb "$mem_b") MB"
@@ -177,13 +175,12 @@ echo "previous build against itself: start-up A $start_a ms, B $start_b ms" \
     printf 'measure\tthis build\tprevious\tdifference\ttarget\t\n'
     printf 'start-up with the record\t%s ms\t%s ms (slower of A, B)\t%s\tno slower\t%s\n' \
         "$start_record" "$slower" "$(pct "$start_record" "$slower")" "$v_start_record"
-    printf 'start-up with no record\t%s ms\t%s ms (slower of A, B)\t%s\tno slower\t%s\n' \
-        "$start_empty" "$slower" "$(pct "$start_empty" "$slower")" "$v_start_empty"
+    printf 'start-up with no record\t%s ms\t%s ms (slower of A, B)\t%s\t-\t\n' \
+        "$start_empty" "$slower" "$(pct "$start_empty" "$slower")"
     printf 'peak RSS with the record\t%s MB\t%s MB (A and B)\t%s\t<= +3 %%\t%s\n' \
         "$(mb "$mem_record")" "$(mb "$mem_base")" "$(pct "$mem_record" "$mem_base")" \
         "$v_mem_record"
-    printf 'peak RSS with no record\t%s MB\t%s MB (A and B)\t%s\t<= +3 %%\t%s\n' \
-        "$(mb "$mem_empty")" "$(mb "$mem_base")" "$(pct "$mem_empty" "$mem_base")" \
-        "$v_mem_empty"
+    printf 'peak RSS with no record\t%s MB\t%s MB (A and B)\t%s\t-\t\n' \
+        "$(mb "$mem_empty")" "$(mb "$mem_base")" "$(pct "$mem_empty" "$mem_base")"
 } | column -t -s $'\t'
-[[ $v_start_record$v_start_empty$v_mem_record$v_mem_empty != *MISSED* ]]
+[[ $v_start_record$v_mem_record != *MISSED* ]]
