@@ -53,6 +53,7 @@ private:
     bool teacherAllowed();
     void changeThreshold(int index);
     void forget();
+    void openPupils();
     void exportCsv();
     void print();
     bool printText(class Printer& printer, const QString& failedText);
