@@ -42,6 +42,7 @@
 #include <QKeyCombination>
 
 #include <array>
+#include <memory>
 
 class QLabel;
 class QTimer;
@@ -58,6 +59,7 @@ class TextButton;
 class SpokenLine;
 class Announcer;
 class PracticeRecorder;
+class AdaptivePicker;
 
 // The drill's 25 pictures, numbered from 1: green operand digits 1-9 and 0, red answer
 // digits 1-9 and 0, the four operation signs, the equals sign.
@@ -193,6 +195,8 @@ private:
     SpokenLine* m_answerLine = nullptr;
     Announcer* m_notice = nullptr;
     PracticeRecorder* m_recorder = nullptr;
+    // Draws the drill's problems: adapts them to the pupil when the recorder says so.
+    std::unique_ptr<AdaptivePicker> m_picker;
     QMenu* m_faceMenu = nullptr;
 };
 

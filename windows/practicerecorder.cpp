@@ -86,6 +86,7 @@ void PracticeRecorder::openNow()
     m_opened = true;
     m_store->open();
     m_problemText = quizzle::problemText(*m_store);
+    m_adapts = m_store->adapts();
     Q_EMIT opened();
 }
 
@@ -97,6 +98,28 @@ const FactRecord& PracticeRecorder::record()
         m_loaded = true;
     }
     return m_record;
+}
+
+void PracticeRecorder::reread()
+{
+    m_loaded = false;
+    m_adapts = m_opened && m_store && m_store->adapts();
+}
+
+bool PracticeRecorder::setAdapts(bool on)
+{
+    openNow();
+    if (!m_store || !m_store->setAdapts(on))
+        return false;
+    m_adapts = on;
+    return true;
+}
+
+const FactRecord* PracticeRecorder::adaptiveRecord()
+{
+    if (!m_adapts || !m_opened || !m_store->isRecording())
+        return nullptr;
+    return &record();
 }
 
 void PracticeRecorder::problemShown()

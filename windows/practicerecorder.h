@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/factrecord.h"
+#include "core/problempicker.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -25,7 +26,9 @@ struct Platform;
 // It also keeps the record folded into facts and days: read from the store once, on a
 // turn of the event loop after the first frame (or when first asked for), and then kept
 // up to date with each attempt stored, so that the progress window only draws it.
-class PracticeRecorder : public QObject
+// For practice that adapts to the pupil it gives the drill that record, while the switch
+// is on for the pupil (read from the store once it is open, and again on reread()).
+class PracticeRecorder : public QObject, public AdaptiveRecordSource
 {
     Q_OBJECT
 public:
@@ -44,7 +47,15 @@ public:
     const FactRecord& record();
     // Drops the folded record, so that the next record() reads the store again (after the
     // threshold changed or the record was forgotten).
-    void reread() { m_loaded = false; }
+    // Also reads the adapting switch again (another pupil chosen).
+    void reread();
+
+    // Whether practice adapts to the pupil, as last read or set.
+    bool adapts() const { return m_adapts; }
+    // Turns it on or off for the pupil, in the store; false when the store did not take it.
+    bool setAdapts(bool on);
+    // The folded record while practice adapts and the record is kept; nothing otherwise.
+    const FactRecord* adaptiveRecord() override;
 
     // A new problem is on show.
     void problemShown();
@@ -69,6 +80,7 @@ private:
     QString m_problemText;
     FactRecord m_record;
     bool m_loaded = false;
+    bool m_adapts = false;
 
     QElapsedTimer m_shownAt;
     bool m_opensShowing = false;

@@ -10,6 +10,7 @@
 #include "windows/progresschart.h"
 #include "windows/twips.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -130,6 +131,11 @@ void ProgressDialog::build()
         m_threshold->addItem(t.text(), t.ms());
     commands->addWidget(thresholdLabel);
     commands->addWidget(m_threshold);
+    m_adapts = new QCheckBox(tr("Practice &adapts to the pupil"), this);
+    m_adapts->setObjectName(QStringLiteral("chkAdapts"));
+    m_adapts->setToolTip(tr("Missed facts come back soon and again the next time; new facts "
+                            "come a few at a time"));
+    commands->addWidget(m_adapts);
     commands->addStretch(1);
     m_print = new QPushButton(tr("&Print"), this);
     m_print->setObjectName(QStringLiteral("cmdPrint"));
@@ -146,6 +152,7 @@ void ProgressDialog::build()
     layout->addLayout(commands);
 
     connect(m_threshold, &QComboBox::activated, this, &ProgressDialog::changeThreshold);
+    connect(m_adapts, &QCheckBox::clicked, this, &ProgressDialog::changeAdapts);
     connect(m_print, &QPushButton::clicked, this, &ProgressDialog::print);
     connect(m_export, &QPushButton::clicked, this, &ProgressDialog::exportCsv);
     connect(m_forget, &QPushButton::clicked, this, &ProgressDialog::forget);
@@ -162,6 +169,8 @@ void ProgressDialog::load()
     showRecordState();
     const bool recording = store && store->isRecording();
     m_threshold->setEnabled(recording);
+    m_adapts->setChecked(m_recorder.adapts());
+    m_adapts->setEnabled(recording);
     m_forget->setEnabled(recording && m_record.attemptCount() > 0);
     // The operation of the drill on show, otherwise the first with attempts.
     for (const Operation op : kOperations) {
@@ -310,6 +319,12 @@ void ProgressDialog::changeThreshold(int index)
     }
     m_recorder.reread();
     load();
+}
+
+void ProgressDialog::changeAdapts(bool on)
+{
+    if (on != m_recorder.adapts() && (!teacherAllowed() || !m_recorder.setAdapts(on)))
+        m_adapts->setChecked(m_recorder.adapts());
 }
 
 void ProgressDialog::forget()

@@ -503,8 +503,8 @@ void TestProgressDialog::everyControlByTab()
         QTest::keyClick(focus, Qt::Key_Tab);
     }
     reached.sort();
-    QCOMPARE(reached, (QStringList{u"cboThreshold"_qs, u"cmdClose"_qs, u"cmdExport"_qs,
-                                   u"cmdForget"_qs, u"cmdPrint"_qs, u"qt_tabwidget_tabbar"_qs,
+    QCOMPARE(reached, (QStringList{u"cboThreshold"_qs, u"chkAdapts"_qs, u"cmdClose"_qs,
+                                   u"cmdExport"_qs, u"cmdForget"_qs, u"cmdPrint"_qs, u"qt_tabwidget_tabbar"_qs,
                                    u"tblDays_0"_qs, u"tblFacts_0"_qs}));
 }
 
