@@ -1,0 +1,134 @@
+// Practice that adapts to the pupil, through the real main window and progress window over
+// a record in a temporary folder.
+#include "core/factrecord.h"
+#include "platform/recordstore.h"
+#include "support/maindriver.h"
+#include "support/modalscript.h"
+#include "windows/practicerecorder.h"
+
+#include <QCheckBox>
+#include <QTest>
+
+using namespace quizzle;
+using namespace quizzle::test;
+
+namespace {
+
+// The main window over tp with a record in tp's folder, once the record is open.
+struct Drill
+{
+    explicit Drill(TestPlatform& tp) : store(tp.m_dir.filePath(QStringLiteral("data/Quizzle")))
+    {
+        tp.record = &store;
+        driver = std::make_unique<MainDriver>(tp);
+        QTRY_VERIFY(driver->window->recorder().isOpen());
+    }
+    ~Drill() { driver.reset(); }
+    Fact shown() const
+    {
+        const DrillSession& s = driver->window->session();
+        return factOf(*s.operation(), s.left(), s.right());
+    }
+    // Clicks the switch in the progress window; what it shows before and after.
+    QPair<bool, bool> clickSwitch(bool passwordGiven)
+    {
+        QPair<bool, bool> states;
+        ModalScript script;
+        script.then(QStringLiteral("frmProgress"), [&](QDialog* w) {
+            auto* box = control<QCheckBox>(w, "chkAdapts");
+            QVERIFY(box->isEnabled());
+            QCOMPARE(box->accessibleName().isEmpty() ? box->text() : box->accessibleName(),
+                     box->text());
+            states.first = box->isChecked();
+            box->click();
+            states.second = box->isChecked();
+            w->accept();
+        });
+        if (!passwordGiven)
+            script.then(QStringLiteral("frmPword"), [](QDialog* w) { w->reject(); });
+        const QStringList problems = driver->throughKeys({Qt::Key_F8}, script);
+        if (!problems.isEmpty())
+            qWarning() << problems;
+        return states;
+    }
+
+    RecordStore store;
+    std::unique_ptr<MainDriver> driver;
+};
+
+} // namespace
+
+class TestAdaptiveDrill : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void switchBehindThePassword();
+    void offDrawsAsWithoutARecord();
+    void missedFactComesBack();
+};
+
+void TestAdaptiveDrill::switchBehindThePassword()
+{
+    TestPlatform tp;
+    Drill drill(tp);
+    QCOMPARE(drill.clickSwitch(false), qMakePair(false, false)); // the password was not given
+    QVERIFY(!drill.store.adapts());
+    QVERIFY(!drill.driver->window->recorder().adapts());
+
+    tp.settings->write(QStringLiteral("NoPass"), QStringLiteral("1"));
+    QCOMPARE(drill.clickSwitch(true), qMakePair(false, true));
+    QVERIFY(drill.store.adapts());
+    QVERIFY(drill.driver->window->recorder().adapts());
+    QCOMPARE(drill.clickSwitch(true), qMakePair(true, false));
+    QVERIFY(!drill.store.adapts());
+}
+
+void TestAdaptiveDrill::offDrawsAsWithoutARecord()
+{
+    // The switch off (as it starts): the same problems as a window that keeps no record.
+    TestPlatform recorded, plain;
+    Drill drill(recorded);
+    MainDriver without(plain);
+    for (MainDriver* d : {drill.driver.get(), &without})
+        d->type(u"*"_qs);
+    for (int i = 0; i < 12; ++i) {
+        QCOMPARE(drill.driver->window->session().left(), without.window->session().left());
+        QCOMPARE(drill.driver->window->session().right(), without.window->session().right());
+        for (MainDriver* d : {drill.driver.get(), &without}) {
+            if (i % 4 == 1)
+                d->answerWrong();
+            d->answerRight();
+        }
+    }
+    QCOMPARE(drill.store.attemptCount(), 15);
+}
+
+void TestAdaptiveDrill::missedFactComesBack()
+{
+    TestPlatform tp;
+    tp.settings->write(QStringLiteral("NoPass"), QStringLiteral("1"));
+    Fact missed;
+    {
+        Drill drill(tp);
+        QCOMPARE(drill.clickSwitch(true), qMakePair(false, true));
+        drill.driver->type(u"*"_qs);
+        missed = drill.shown();
+        drill.driver->answerWrong();
+        drill.driver->answerRight();
+        QList<Fact> next;
+        for (int i = 0; i < 5; ++i) {
+            next.append(drill.shown());
+            drill.driver->answerRight();
+        }
+        QVERIFY2(next.first() != missed, "the missed fact came back as the very next one");
+        QVERIFY2(next.contains(missed), "the missed fact did not come back within 5 problems");
+    }
+    // The pupil's next session: Quizzle started again on the same record.
+    Drill again(tp);
+    QVERIFY(again.driver->window->recorder().adapts());
+    again.driver->type(u"*"_qs);
+    QCOMPARE(again.shown(), missed);
+}
+
+QTEST_MAIN(TestAdaptiveDrill)
+#include "test_adaptivedrill.moc"
