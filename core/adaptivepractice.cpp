@@ -7,9 +7,9 @@
 #include <QHash>
 
 #include <algorithm>
-#include <tuple>
 #include <limits>
 #include <optional>
+#include <tuple>
 
 namespace quizzle {
 
@@ -85,9 +85,9 @@ SessionProblem nextAdaptiveFact(const FactRecord& record, const QList<SessionPro
     // Facts seen in earlier sessions only: the record's queues give them in order.
     const auto fresh = [&](const Fact& f) { return inSpace(f) && !shown.contains(f); };
 
-    std::optional<Candidate> waiting;   // missed: oldest first
-    std::optional<Candidate> learning;  // being learnt and due: longest overdue first
-    std::optional<Candidate> spare;     // anything else seen: least recently shown first
+    std::optional<Candidate> waiting;  // missed: oldest first
+    std::optional<Candidate> learning; // being learnt and due: longest overdue first
+    std::optional<Candidate> spare;    // anything else seen: least recently shown first
     bool previousKnown = false;
     bool anyKnown = false;
     int introduced = 0;
@@ -167,8 +167,8 @@ SessionProblem nextAdaptiveFact(const FactRecord& record, const QList<SessionPro
         return {f->fact, false};
     // With nothing else left to show, even a fact waiting to come back comes as an
     // ordinary one, rather than a fifth new fact.
-    for (const Queue q : {Queue::Unknown, Queue::WaitingUnknown, Queue::Known,
-                          Queue::WaitingKnown, Queue::Fluent, Queue::WaitingFluent}) {
+    for (const Queue q : {Queue::Unknown, Queue::WaitingUnknown, Queue::Known, Queue::WaitingKnown,
+                          Queue::Fluent, Queue::WaitingFluent}) {
         if (const auto f = record.firstQueued(op, q, fresh))
             offer(spare, f->fact, kindKey(*record.history(f->fact)) + f->day.toJulianDay());
     }

@@ -128,9 +128,8 @@ void DrillSession::attempted(const Attempt& attempt)
 
 void DrillSession::nextProblem()
 {
-    const Problem problem =
-        m_picker ? m_picker->pick(*m_operation, m_run.ranges, m_random, m_clock)
-                 : drawProblem(*m_operation, m_run.ranges, m_random, m_clock);
+    const Problem problem = m_picker ? m_picker->pick(*m_operation, m_run.ranges, m_random, m_clock)
+                                     : drawProblem(*m_operation, m_run.ranges, m_random, m_clock);
     m_left = problem.left;
     m_right = problem.right;
     m_typed.clear();

@@ -266,9 +266,9 @@ struct FactRecord::Queues
         const qint64 last = log.lastDay.toJulianDay();
         if (log.lastMissedDay.isValid() && log.lastMissedDay == log.lastDay) {
             put(!known   ? Queue::WaitingUnknown
-                 : fluent ? Queue::WaitingFluent
-                          : Queue::WaitingKnown,
-                 last);
+                : fluent ? Queue::WaitingFluent
+                         : Queue::WaitingKnown,
+                last);
         } else if (!known) {
             put(Queue::Unknown, last);
         } else if (!fluent) {

@@ -357,10 +357,10 @@ void TestAdaptivePractice::sameChoiceAsAScan_data()
     QTest::addColumn<int>("op");
     QTest::addColumn<Range>("range");
     QTest::addColumn<Range>("earlier"); // the range of the first days' practice
-    QTest::newRow("multiplication 1 to 10") << int(Operation::Multiplication) << Range{1, 10}
-                                            << Range{1, 10};
-    QTest::newRow("multiplication, earlier 2 to 12") << int(Operation::Multiplication)
-                                                     << Range{1, 10} << Range{2, 12};
+    QTest::newRow("multiplication 1 to 10")
+        << int(Operation::Multiplication) << Range{1, 10} << Range{1, 10};
+    QTest::newRow("multiplication, earlier 2 to 12")
+        << int(Operation::Multiplication) << Range{1, 10} << Range{2, 12};
     QTest::newRow("addition 0 to 30") << int(Operation::Addition) << Range{0, 30} << Range{0, 30};
     QTest::newRow("subtraction 0 to 20, earlier 5 to 40")
         << int(Operation::Subtraction) << Range{0, 20} << Range{5, 40};

@@ -66,7 +66,7 @@ public:
         r.left = a.left;
         r.right = a.right;
         r.answer = a.answer;
-        r.verdict = a.outcome == Outcome::Correct  ? AttemptVerdict::Right
+        r.verdict = a.outcome == Outcome::Correct ? AttemptVerdict::Right
                     : a.outcome == Outcome::Wrong ? AttemptVerdict::Wrong
                                                   : AttemptVerdict::Solved;
         r.responseMs = 1000;
