@@ -1172,6 +1172,14 @@ Möchtest du das Lösungsblatt stattdessen als PDF-Datei speichern?</translation
         <source>The fact progress could not be saved as a PDF file.</source>
         <translation>Der Fortschritt der Grundaufgaben konnte nicht als PDF-Datei gespeichert werden.</translation>
     </message>
+    <message>
+        <source>Practice &amp;adapts to the pupil</source>
+        <translation>Übung passt sich dem &amp;Schüler an</translation>
+    </message>
+    <message>
+        <source>Missed facts come back soon and again the next time; new facts come a few at a time</source>
+        <translation>Verfehlte Grundaufgaben kommen bald und beim nächsten Mal wieder; neue Grundaufgaben kommen nur wenige auf einmal</translation>
+    </message>
 </context>
 <context>
     <name>quizzle::RangeSetupDialog</name>

@@ -1172,6 +1172,14 @@ Save the answer sheet as a PDF file instead?</source>
         <source>The fact progress could not be saved as a PDF file.</source>
         <translation>No se pudo guardar el progreso de los hechos numéricos como archivo PDF.</translation>
     </message>
+    <message>
+        <source>Practice &amp;adapts to the pupil</source>
+        <translation>La práctica se &amp;adapta al alumno</translation>
+    </message>
+    <message>
+        <source>Missed facts come back soon and again the next time; new facts come a few at a time</source>
+        <translation>Los hechos numéricos fallados vuelven pronto y otra vez la próxima vez; los nuevos llegan pocos a la vez</translation>
+    </message>
 </context>
 <context>
     <name>quizzle::RangeSetupDialog</name>

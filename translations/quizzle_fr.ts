@@ -1172,6 +1172,14 @@ Enregistrer plutôt le corrigé en fichier PDF&#xa0;?</translation>
         <source>The fact progress could not be saved as a PDF file.</source>
         <translation>Impossible d&apos;enregistrer le progrès des faits numériques dans un fichier PDF.</translation>
     </message>
+    <message>
+        <source>Practice &amp;adapts to the pupil</source>
+        <translation>L&apos;entraînement s&apos;&amp;adapte à l&apos;élève</translation>
+    </message>
+    <message>
+        <source>Missed facts come back soon and again the next time; new facts come a few at a time</source>
+        <translation>Les faits numériques manqués reviennent bientôt, puis la fois suivante&#xa0;; les nouveaux arrivent quelques-uns à la fois</translation>
+    </message>
 </context>
 <context>
     <name>quizzle::RangeSetupDialog</name>

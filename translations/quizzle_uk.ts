@@ -1172,6 +1172,14 @@ Save the answer sheet as a PDF file instead?</source>
         <source>The fact progress could not be saved as a PDF file.</source>
         <translation>Не вдалося зберегти успіхи табличних випадків у файл PDF.</translation>
     </message>
+    <message>
+        <source>Practice &amp;adapts to the pupil</source>
+        <translation>Вправи &amp;підлаштовуються під учня</translation>
+    </message>
+    <message>
+        <source>Missed facts come back soon and again the next time; new facts come a few at a time</source>
+        <translation>Табличні випадки, які не розв&apos;язано, повертаються незабаром і наступного разу; нові з&apos;являються по кілька</translation>
+    </message>
 </context>
 <context>
     <name>quizzle::RangeSetupDialog</name>

@@ -129,13 +129,18 @@ void ProgressDialog::build()
     m_threshold->setToolTip(tr("A right first answer within this time counts as fast"));
     for (const Threshold& t : Threshold::choices())
         m_threshold->addItem(t.text(), t.ms());
-    commands->addWidget(thresholdLabel);
-    commands->addWidget(m_threshold);
+    // The teacher's settings for the pupil on a row of their own, above the commands.
+    auto* settings = new QHBoxLayout;
+    settings->addWidget(thresholdLabel);
+    settings->addWidget(m_threshold);
+    settings->addSpacing(px(kCellSide));
     m_adapts = new QCheckBox(tr("Practice &adapts to the pupil"), this);
     m_adapts->setObjectName(QStringLiteral("chkAdapts"));
     m_adapts->setToolTip(tr("Missed facts come back soon and again the next time; new facts "
                             "come a few at a time"));
-    commands->addWidget(m_adapts);
+    settings->addWidget(m_adapts);
+    settings->addStretch(1);
+    layout->addLayout(settings);
     commands->addStretch(1);
     m_print = new QPushButton(tr("&Print"), this);
     m_print->setObjectName(QStringLiteral("cmdPrint"));
