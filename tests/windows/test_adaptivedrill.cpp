@@ -6,6 +6,7 @@
 #include "support/modalscript.h"
 #include "windows/practicerecorder.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QTest>
 
@@ -37,8 +38,11 @@ struct Drill
         script.then(QStringLiteral("frmProgress"), [&](QDialog* w) {
             auto* box = control<QCheckBox>(w, "chkAdapts");
             QVERIFY(box->isEnabled());
-            QCOMPARE(box->accessibleName().isEmpty() ? box->text() : box->accessibleName(),
-                     box->text());
+            // Its text is what a screen reader says of it.
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(box);
+            QVERIFY(spoken);
+            QCOMPARE(spoken->text(QAccessible::Name), u"Practice adapts to the pupil"_qs);
+            QCOMPARE(box->focusPolicy(), Qt::StrongFocus);
             states.first = box->isChecked();
             box->click();
             states.second = box->isChecked();
