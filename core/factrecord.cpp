@@ -130,20 +130,6 @@ FactState factState(const QList<ShowingOutcome>& showings)
     return FactState::Learning;
 }
 
-int fastRightRun(const QList<ShowingOutcome>& showings)
-{
-    int run = 0;
-    for (auto it = showings.crbegin(); it != showings.crend() && *it == ShowingOutcome::FastRight;
-         ++it)
-        ++run;
-    return run;
-}
-
-bool isKnown(FactState state, const QList<ShowingOutcome>& showings)
-{
-    return state == FactState::Fluent || fastRightRun(showings) == showings.size();
-}
-
 int fluentInterval(int fastRightRun)
 {
     // Two fast right showings in a row (fluent) wait a day, each more doubles it.
@@ -262,7 +248,7 @@ struct FactRecord::Queues
     template <typename Put> static void entries(const FactLog& log, Put&& put)
     {
         const bool fluent = log.state == FactState::Fluent;
-        const bool known = fluent || log.fastRightRun == log.showings.size();
+        const bool known = isKnown(log);
         const qint64 last = log.lastDay.toJulianDay();
         if (log.lastMissedDay.isValid() && log.lastMissedDay == log.lastDay) {
             put(!known   ? Queue::WaitingUnknown
@@ -328,15 +314,15 @@ FactRecord::firstQueued(Operation op, Queue queue,
     return std::nullopt;
 }
 
+bool FactRecord::isKnown(const FactLog& log)
+{
+    return log.state == FactState::Fluent || log.fastRightRun == log.showings.size();
+}
+
 FactRecord::FactHistory FactRecord::historyOf(const FactLog& log)
 {
-    const bool fluent = log.state == FactState::Fluent;
-    return {log.showings,
-            log.lastDay,
-            log.lastMissedDay,
-            log.state,
-            fluent || log.fastRightRun == log.showings.size(),
-            log.fastRightRun};
+    return {log.showings, log.lastDay,  log.lastMissedDay,
+            log.state,    isKnown(log), log.fastRightRun};
 }
 
 std::optional<FactRecord::FactHistory> FactRecord::history(const Fact& fact) const

@@ -107,10 +107,6 @@ enum class FactState { NotSeen, Missed, Fluent, Slow, Learning };
 // The state of a fact from its showings, oldest first.
 FactState factState(const QList<ShowingOutcome>& showings);
 
-// How many showings at the end are fast right in a row.
-int fastRightRun(const QList<ShowingOutcome>& showings);
-// A fact the pupil knows: fluent, or fast right at every showing so far.
-bool isKnown(FactState state, const QList<ShowingOutcome>& showings);
 // The longest interval, in days, between showings of a fluent fact.
 inline constexpr int kLongestFluentInterval = 32;
 // Days until a fact whose showings end in this many fast right ones is due again.
@@ -195,8 +191,8 @@ public:
         QDate lastDay;
         QDate lastMissedDay; // the last day one of its showings was missed
         FactState state;
-        bool known;
-        int fastRightRun;
+        bool known;       // fluent, or fast right at every showing so far
+        int fastRightRun; // showings at the end fast right in a row
     };
     // Calls visit(fact, history) for every fact of op seen.
     template <typename Visit> void forEachSeen(Operation op, Visit&& visit) const
@@ -246,6 +242,7 @@ private:
         FactState state = FactState::NotSeen;
         int fastRightRun = 0;
     };
+    static bool isKnown(const FactLog& log);
     static FactHistory historyOf(const FactLog& log);
 
     // The queues, built when first asked for. A copy of the record builds its own.
