@@ -229,6 +229,8 @@ public:
     };
     std::optional<Queued> firstQueued(Operation op, Queue queue,
                                       const std::function<bool(const Fact&)>& accept) const;
+    // Sorts the facts into the queues now, ahead of the first choice.
+    void prepareQueues() const { queues(); }
 
 private:
     struct FactLog

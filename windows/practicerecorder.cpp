@@ -96,6 +96,10 @@ const FactRecord& PracticeRecorder::record()
         openNow();
         m_record = m_store ? m_store->read() : FactRecord();
         m_loaded = true;
+        // When practice adapts, its queues too, so that the drill's first choice does not
+        // wait for them.
+        if (m_adapts)
+            m_record.prepareQueues();
     }
     return m_record;
 }
@@ -112,6 +116,8 @@ bool PracticeRecorder::setAdapts(bool on)
     if (!m_store || !m_store->setAdapts(on))
         return false;
     m_adapts = on;
+    if (on && m_loaded)
+        m_record.prepareQueues();
     return true;
 }
 
