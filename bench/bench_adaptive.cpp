@@ -26,14 +26,19 @@ void BenchAdaptive::nextFact_data()
     QTest::addColumn<int>("op");
     QTest::addColumn<int>("low");
     QTest::addColumn<int>("high");
-    QTest::newRow("multiplication 1 to 12") << int(Operation::Multiplication) << 1 << 12;
-    QTest::newRow("multiplication 2 to 32") << int(Operation::Multiplication) << 2 << 32;
-    QTest::newRow("division 2 to 32") << int(Operation::Division) << 2 << 32;
+    // The highest number of the range the record was made in; the range above is today's.
+    QTest::addColumn<int>("practisedHigh");
+    QTest::newRow("multiplication 1 to 12") << int(Operation::Multiplication) << 1 << 12 << 12;
+    QTest::newRow("multiplication 2 to 32") << int(Operation::Multiplication) << 2 << 32 << 32;
+    QTest::newRow("division 2 to 32") << int(Operation::Division) << 2 << 32 << 32;
     // Nearly every attempt a fact of its own.
-    QTest::newRow("addition 0 to 999") << int(Operation::Addition) << 0 << 999;
-    QTest::newRow("subtraction 0 to 999") << int(Operation::Subtraction) << 0 << 999;
-    QTest::newRow("multiplication 1 to 99") << int(Operation::Multiplication) << 1 << 99;
-    QTest::newRow("division 2 to 999") << int(Operation::Division) << 2 << 999;
+    QTest::newRow("addition 0 to 999") << int(Operation::Addition) << 0 << 999 << 999;
+    QTest::newRow("subtraction 0 to 999") << int(Operation::Subtraction) << 0 << 999 << 999;
+    QTest::newRow("multiplication 1 to 99") << int(Operation::Multiplication) << 1 << 99 << 99;
+    QTest::newRow("division 2 to 999") << int(Operation::Division) << 2 << 999 << 999;
+    // The range narrowed after a record of the wide one: most facts seen lie outside it.
+    QTest::newRow("addition 0 to 20, record of 0 to 999")
+        << int(Operation::Addition) << 0 << 20 << 999;
 }
 
 void BenchAdaptive::nextFact()
@@ -41,8 +46,11 @@ void BenchAdaptive::nextFact()
     QFETCH(int, op);
     QFETCH(int, low);
     QFETCH(int, high);
+    QFETCH(int, practisedHigh);
     const auto operation = static_cast<Operation>(op);
     NumberRanges ranges;
+    NumberRanges practised;
+    practised[operation] = {low, practisedHigh};
     ranges[operation] = {low, high};
     const QDate today(2026, 12, 13);
     constexpr int kAttempts = 100000;
@@ -50,7 +58,7 @@ void BenchAdaptive::nextFact()
     FactRecord record;
     QList<Fact> spaceFacts;
     if (operation == Operation::Division) {
-        const FactSpace space(operation, ranges[operation]);
+        const FactSpace space(operation, practised[operation]);
         for (int first : space.firsts()) {
             for (int second : space.seconds()) {
                 if (space.contains(first, second))
@@ -69,8 +77,8 @@ void BenchAdaptive::nextFact()
         RecordedAttempt a;
         a.day = today.addDays(i / kPerDay - kAttempts / kPerDay);
         a.operation = operation;
-        a.left = low + int(nextBits() % std::uint32_t(high - low + 1));
-        a.right = low + int(nextBits() % std::uint32_t(high - low + 1));
+        a.left = low + int(nextBits() % std::uint32_t(practisedHigh - low + 1));
+        a.right = low + int(nextBits() % std::uint32_t(practisedHigh - low + 1));
         if (operation == Operation::Subtraction && a.right > a.left)
             std::swap(a.left, a.right);
         if (operation == Operation::Division) {
