@@ -570,12 +570,17 @@ QString summaryText(const FactRecord& record, const FactSpace& space, QDate toda
                .arg(record.attemptsInWeek(op, today));
 }
 
-QString progressText(const FactRecord& record, const NumberRanges& ranges, QDate today)
+QString progressText(const FactRecord& record, const NumberRanges& ranges, QDate today,
+                     const QString& pupilName)
 {
     const QString crlf = QStringLiteral("\r\n");
-    QString text = QCoreApplication::translate("FactRecord", "Quizzle progress, %1")
-                       .arg(QLocale().toString(today, QLocale::ShortFormat)) +
-                   crlf + crlf;
+    const QString date = QLocale().toString(today, QLocale::ShortFormat);
+    QString text = pupilName.isEmpty()
+                       ? QCoreApplication::translate("FactRecord", "Quizzle progress, %1").arg(date)
+                       //: The printout's title for one pupil: %1 is the pupil's name, %2 the date
+                       : QCoreApplication::translate("FactRecord", "Quizzle progress of %1, %2")
+                             .arg(pupilName, date);
+    text += crlf + crlf;
     //: The key to the marks of the printed grid
     text += QCoreApplication::translate(
                 "FactRecord", "Key: + fluent, ~ slow, . learning, x missed, blank not seen") +

@@ -292,7 +292,9 @@ QString summaryText(const FactRecord& record, const FactSpace& space, QDate toda
 
 // The printed progress: for each operation with attempts, its summary and its grid of
 // marks (or its weakest facts when the range is too wide for a grid), with the key to the
-// marks. Plain text with CR LF line ends, laid out for a fixed-width font.
-QString progressText(const FactRecord& record, const NumberRanges& ranges, QDate today);
+// marks; headed by the pupil's name when there is one. Plain text with CR LF line ends, laid
+// out for a fixed-width font.
+QString progressText(const FactRecord& record, const NumberRanges& ranges, QDate today,
+                     const QString& pupilName = QString());
 
 } // namespace quizzle

@@ -35,8 +35,11 @@ QString composeReport(const RunState& run, QDate today, const QLocale& locale)
     const int score = scorePercent(run.report.right, run.report.wrong).value_or(0);
 
     const auto num = [](int n) { return QString::number(n); };
-    text += ReportText::tr(kReportTitleSource) % kTab % kTab % reportDate(today, locale) % kCrLf %
-            kCrLf;
+    text += ReportText::tr(kReportTitleSource) % kTab % kTab % reportDate(today, locale) % kCrLf;
+    if (run.pupil.id != 0)
+        //: The report's line naming who practised: %1 is the pupil's name.
+        text += ReportText::tr("Pupil: %1").arg(run.pupil.name) % kCrLf;
+    text += kCrLf;
     // The totals stand two to a line, parted by a tab.
     //: A total of the report, the first of two on its line: %1 is a count.
     const QString problems = ReportText::tr("Total problems done today = %1");

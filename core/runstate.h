@@ -3,6 +3,7 @@
 #include "core/adaptivepractice.h"
 #include "core/attemptlog.h"
 #include "core/operation.h"
+#include "core/pupils.h"
 
 #include <QString>
 
@@ -72,6 +73,24 @@ struct RunState
     // The number of the last practice sheet printed in this run, none before the first:
     // when the settings could not keep it, the next job of the run still gets a new one.
     std::optional<int> lastSheetNumber;
+
+    // Who is practising: the pupil chosen in "Who is practising?"; none (id 0) while no
+    // pupils are listed, when the record is the computer's user's.
+    Pupil pupil;
 };
+
+// Begins a new run for pupil: everything of the run starts afresh (the report, the log,
+// the password accepted, and whatever else a run holds), except what the settings gave
+// (ranges, praise) and the last sheet number, which numbers sheets for the computer, not
+// for a pupil.
+inline void startRunFor(RunState& run, const Pupil& pupil)
+{
+    RunState fresh;
+    fresh.ranges = run.ranges;
+    fresh.usePraise = run.usePraise;
+    fresh.lastSheetNumber = run.lastSheetNumber;
+    fresh.pupil = pupil;
+    run = std::move(fresh);
+}
 
 } // namespace quizzle

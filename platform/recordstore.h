@@ -60,6 +60,9 @@ public:
     qint64 pupil() const { return m_pupil; }
     // Makes id the pupil whose record is kept, and notes the time it was chosen.
     bool choosePupil(qint64 id, qint64 utcMs);
+    // Nobody's record is kept until a pupil is chosen (pupils were listed while the computer's
+    // user practised, and nobody was chosen yet).
+    void leavePupil() { m_pupil = 0; }
     // Adds a pupil; with takeRecord (only for the first one) the computer's user's record
     // so far becomes the new pupil's. The new pupil's id, or 0 on a failure.
     qint64 addPupil(const QString& name, bool takeRecord);

@@ -59,6 +59,7 @@ screenreader_pkgs=(         # scripts/orca-check.sh
     xvfb
     at-spi2-core
     dbus-daemon
+    sqlite3                # lists pupils in the record before the second start
 )
 
 want=("${build_pkgs[@]}")

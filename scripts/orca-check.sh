@@ -191,12 +191,14 @@ de)
     t_times=mal t_answer="deine Antwort" t_none="noch keine Antwort" t_removed="%s entfernt"
     t_wrong="FALSCHES PASSWORT" t_accepted="Passwort angenommen!" t_correct="!!"
     t_oops="Hoppla! Deine Antwort:" t_copy="Kopieren" t_menu="Menü"
+    t_who="Wer übt?" t_practising="%s übt."
     ;;
 *)
     t_start="To start, press plus, minus, star or slash"
     t_times=times t_answer="your answer" t_none="no answer yet" t_removed="Removed %s"
     t_wrong="INCORRECT PASSWORD" t_accepted="Password accepted!" t_correct=" !!"
     t_oops="Oops! You entered" t_copy="Copy" t_menu="menu"
+    t_who="Who is practising?" t_practising="%s is practising."
     ;;
 esac
 
@@ -274,4 +276,37 @@ keys report-menu-close-again Escape
 keys report-close Escape
 
 keys quit Escape
+
+# Pupils: with two listed in the record the first run made, "Who is practising?" comes
+# before the drill; its list is named, its entries heard as they are picked, the choice
+# told; F9 asks again.
+for _ in $(seq 50); do kill -0 "${pids[-1]}" 2>/dev/null || break; sleep 0.1; done
+sqlite3 "$XDG_DATA_HOME/Quizzle/record.sqlite" \
+    "INSERT INTO pupil (name, threshold_ms, listed) VALUES ('Ann', 3000, 1), ('Ben', 3000, 1)" ||
+    fail "pupils could not be listed"
+mark=$(lines)
+LANGUAGE=$language LANG=C.UTF-8 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+    "$ORCA_CHECK_BINARY" >"$work/quizzle-pupils.out" 2>&1 &
+pids+=($!)
+step=who
+timeout 20 xdotool search --sync --onlyvisible --name "^${t_who//\?/\\?}\$" >/dev/null ||
+    fail "\"$t_who\" did not show"
+sleep 1
+settle
+heard=$(heard_since "$mark")
+printf '== who\n%s\n' "$heard" >>"$work/heard.txt"
+expect "$t_who"
+expect "1.  Ann"
+keys who-number 2
+expect "Ben"
+keys who-arrow Up
+expect "Ann"
+keys who-letter b
+expect "Ben"
+keys who-choose Return
+expect "$(printf "$t_practising" Ben)"
+keys who-again F9
+expect "$t_who"
+keys who-keep Escape
+keys quit-pupils Escape
 exit $((failures > 0))

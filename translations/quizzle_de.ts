@@ -130,6 +130,11 @@
         <extracomment>The key to the marks of the printed grid</extracomment>
         <translation>Zeichen: + sicher, ~ langsam, . im Aufbau, x verfehlt, leer nicht geübt</translation>
     </message>
+    <message>
+        <source>Quizzle progress of %1, %2</source>
+        <extracomment>The printout&apos;s title for one pupil: %1 is the pupil&apos;s name, %2 the date</extracomment>
+        <translation>Quizzle – Fortschritt von %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxes</name>
@@ -456,6 +461,11 @@ Damit gibt es KEINEN Zahlenbereich, aus dem gewählt werden kann. Bitte korrigie
         <source>Quizzle™ Progress Report</source>
         <translation>Quizzle™-Fortschrittsbericht</translation>
     </message>
+    <message>
+        <source>Pupil: %1</source>
+        <extracomment>The report&apos;s line naming who practised: %1 is the pupil&apos;s name.</extracomment>
+        <translation>Schüler: %1</translation>
+    </message>
 </context>
 <context>
     <name>SheetText</name>
@@ -719,6 +729,37 @@ Damit gibt es KEINEN Zahlenbereich, aus dem gewählt werden kann. Bitte korrigie
     <message>
         <source>F8 shows your progress with each fact.</source>
         <translation>F8 zeigt deinen Fortschritt bei jeder Grundaufgabe.</translation>
+    </message>
+    <message>
+        <source>F9 asks who is practising.</source>
+        <extracomment>Told to screen readers after the keys, when pupils are listed.</extracomment>
+        <translation>F9 fragt, wer übt.</translation>
+    </message>
+    <message>
+        <source>%1 is practising.</source>
+        <extracomment>Told to screen readers when a pupil is chosen: %1 is the pupil&apos;s name.</extracomment>
+        <translation>%1 übt.</translation>
+    </message>
+    <message>
+        <source>Quizzle — %1</source>
+        <extracomment>The main window&apos;s title while a pupil practises (the task bar shows it): %1 is the pupil&apos;s name.</extracomment>
+        <translation>Quizzle — %1</translation>
+    </message>
+    <message>
+        <source>&amp;Who is practising?</source>
+        <translation>&amp;Wer übt?</translation>
+    </message>
+    <message>
+        <source> Who is practising? </source>
+        <translation> Wer übt? </translation>
+    </message>
+    <message>
+        <source>P&amp;upils...</source>
+        <translation>&amp;Schüler…</translation>
+    </message>
+    <message>
+        <source> Add, rename or remove pupils </source>
+        <translation> Schüler hinzufügen, umbenennen oder entfernen </translation>
     </message>
 </context>
 <context>
@@ -1174,11 +1215,146 @@ Möchtest du das Lösungsblatt stattdessen als PDF-Datei speichern?</translation
     </message>
     <message>
         <source>Practice &amp;adapts to the pupil</source>
-        <translation>Übung passt sich dem &amp;Schüler an</translation>
+        <translation>Übung passt sich dem Schüler &amp;an</translation>
     </message>
     <message>
         <source>Missed facts come back soon and again the next time; new facts come a few at a time</source>
         <translation>Verfehlte Grundaufgaben kommen bald und beim nächsten Mal wieder; neue Grundaufgaben kommen nur wenige auf einmal</translation>
+    </message>
+    <message>
+        <source>Fact Progress — %1</source>
+        <extracomment>The title of the progress window while a pupil practises: %1 is the pupil&apos;s name.</extracomment>
+        <translation>Fortschritt der Grundaufgaben — %1</translation>
+    </message>
+    <message>
+        <source>P&amp;upils...</source>
+        <translation>Sch&amp;üler…</translation>
+    </message>
+</context>
+<context>
+    <name>quizzle::PupilChooser</name>
+    <message>
+        <source>Who is practising?</source>
+        <translation>Wer übt?</translation>
+    </message>
+    <message>
+        <source>&amp;Who is practising?</source>
+        <translation>&amp;Wer übt?</translation>
+    </message>
+    <message>
+        <source>%1.  %2</source>
+        <extracomment>An entry of &quot;Who is practising?&quot;: %1 is its number, %2 the pupil&apos;s name.</extracomment>
+        <translation>%1.  %2</translation>
+    </message>
+    <message>
+        <source>Type the number or the first letters of your name, or use the arrow keys, then press Enter.</source>
+        <translation>Tippe die Nummer oder die ersten Buchstaben deines Namens, oder nimm die Pfeiltasten, dann drücke Enter.</translation>
+    </message>
+    <message>
+        <source>&amp;Practise</source>
+        <translation>&amp;Üben</translation>
+    </message>
+    <message>
+        <source>&amp;End Quizzle</source>
+        <translation>Quizzle &amp;beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>quizzle::PupilsDialog</name>
+    <message>
+        <source>Pupils</source>
+        <translation>Schüler</translation>
+    </message>
+    <message>
+        <source>&amp;Pupils:</source>
+        <translation>&amp;Schüler:</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>&amp;Umbenennen</translation>
+    </message>
+    <message>
+        <source>Re&amp;move...</source>
+        <translation>&amp;Entfernen…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Pupils cannot be kept, as practice is not recorded on this computer.</source>
+        <translation>Schüler können nicht eingetragen werden, da auf diesem Computer kein Verlauf geführt wird.</translation>
+    </message>
+    <message>
+        <source>Type the pupil&apos;s name first.</source>
+        <translation>Zuerst den Namen des Schülers eingeben.</translation>
+    </message>
+    <message>
+        <source>A name may have at most %1 characters.</source>
+        <extracomment>%1 is the most characters a name may have (40)</extracomment>
+        <translation>Ein Name hat höchstens %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>There is already a pupil called %1.</source>
+        <extracomment>%1 is the name typed</extracomment>
+        <translation>Es gibt schon einen Schüler namens %1.</translation>
+    </message>
+    <message>
+        <source>The record kept so far holds %1 attempts. Should it become the record of %2?
+
+If not, %2 begins with an empty record, and the record so far is kept apart.</source>
+        <extracomment>%1 is the number of attempts, %2 the new pupil&apos;s name</extracomment>
+        <translation>Der bisherige Verlauf enthält %1 Versuche. Soll er der Verlauf von %2 werden?
+
+Wenn nicht, beginnt %2 mit einem leeren Verlauf, und der bisherige Verlauf bleibt getrennt erhalten.</translation>
+    </message>
+    <message>
+        <source>First pupil</source>
+        <translation>Erster Schüler</translation>
+    </message>
+    <message>
+        <source>The pupil could not be kept: the record cannot be written.</source>
+        <translation>Der Schüler konnte nicht eingetragen werden: der Verlauf kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>%1 added.</source>
+        <extracomment>Told to screen readers: %1 is the name added</extracomment>
+        <translation>%1 hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Renamed to %1.</source>
+        <extracomment>Told to screen readers: %1 is the pupil&apos;s new name</extracomment>
+        <translation>Umbenannt in %1.</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the pupils? Attempts that go with them: %2.</source>
+        <extracomment>%1 is the pupil&apos;s name, %2 the number of attempts deleted with them</extracomment>
+        <translation>%1 aus den Schülern entfernen? Versuche, die mit gelöscht werden: %2.</translation>
+    </message>
+    <message>
+        <source>Remove a pupil</source>
+        <translation>Schüler entfernen</translation>
+    </message>
+    <message>
+        <source>The pupil could not be removed: the record cannot be written.</source>
+        <translation>Der Schüler konnte nicht entfernt werden: der Verlauf kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>%1 removed.</source>
+        <extracomment>Told to screen readers: %1 is the name removed</extracomment>
+        <translation>%1 entfernt.</translation>
     </message>
 </context>
 <context>

@@ -130,6 +130,11 @@
         <extracomment>The key to the marks of the printed grid</extracomment>
         <translation>Signos: + dominado, ~ lento, . aprendiendo, x fallado, vacío sin ver</translation>
     </message>
+    <message>
+        <source>Quizzle progress of %1, %2</source>
+        <extracomment>The printout&apos;s title for one pupil: %1 is the pupil&apos;s name, %2 the date</extracomment>
+        <translation>Progreso de Quizzle de %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxes</name>
@@ -456,6 +461,11 @@ Así NO hay ningún rango de números entre los que elegir. Corrígelo y vuelve 
         <source>Quizzle™ Progress Report</source>
         <translation>Informe de progreso de Quizzle™</translation>
     </message>
+    <message>
+        <source>Pupil: %1</source>
+        <extracomment>The report&apos;s line naming who practised: %1 is the pupil&apos;s name.</extracomment>
+        <translation>Alumno: %1</translation>
+    </message>
 </context>
 <context>
     <name>SheetText</name>
@@ -719,6 +729,37 @@ Así NO hay ningún rango de números entre los que elegir. Corrígelo y vuelve 
     <message>
         <source>F8 shows your progress with each fact.</source>
         <translation>F8 muestra tu progreso en cada hecho numérico.</translation>
+    </message>
+    <message>
+        <source>F9 asks who is practising.</source>
+        <extracomment>Told to screen readers after the keys, when pupils are listed.</extracomment>
+        <translation>F9 pregunta quién practica.</translation>
+    </message>
+    <message>
+        <source>%1 is practising.</source>
+        <extracomment>Told to screen readers when a pupil is chosen: %1 is the pupil&apos;s name.</extracomment>
+        <translation>Practica %1.</translation>
+    </message>
+    <message>
+        <source>Quizzle — %1</source>
+        <extracomment>The main window&apos;s title while a pupil practises (the task bar shows it): %1 is the pupil&apos;s name.</extracomment>
+        <translation>Quizzle — %1</translation>
+    </message>
+    <message>
+        <source>&amp;Who is practising?</source>
+        <translation>¿&amp;Quién practica?</translation>
+    </message>
+    <message>
+        <source> Who is practising? </source>
+        <translation> ¿Quién practica? </translation>
+    </message>
+    <message>
+        <source>P&amp;upils...</source>
+        <translation>&amp;Alumnos…</translation>
+    </message>
+    <message>
+        <source> Add, rename or remove pupils </source>
+        <translation> Añadir, renombrar o quitar alumnos </translation>
     </message>
 </context>
 <context>
@@ -1174,11 +1215,146 @@ Save the answer sheet as a PDF file instead?</source>
     </message>
     <message>
         <source>Practice &amp;adapts to the pupil</source>
-        <translation>La práctica se &amp;adapta al alumno</translation>
+        <translation>La práctica se a&amp;dapta al alumno</translation>
     </message>
     <message>
         <source>Missed facts come back soon and again the next time; new facts come a few at a time</source>
         <translation>Los hechos numéricos fallados vuelven pronto y otra vez la próxima vez; los nuevos llegan pocos a la vez</translation>
+    </message>
+    <message>
+        <source>Fact Progress — %1</source>
+        <extracomment>The title of the progress window while a pupil practises: %1 is the pupil&apos;s name.</extracomment>
+        <translation>Progreso de los hechos numéricos — %1</translation>
+    </message>
+    <message>
+        <source>P&amp;upils...</source>
+        <translation>&amp;Alumnos…</translation>
+    </message>
+</context>
+<context>
+    <name>quizzle::PupilChooser</name>
+    <message>
+        <source>Who is practising?</source>
+        <translation>¿Quién practica?</translation>
+    </message>
+    <message>
+        <source>&amp;Who is practising?</source>
+        <translation>¿&amp;Quién practica?</translation>
+    </message>
+    <message>
+        <source>%1.  %2</source>
+        <extracomment>An entry of &quot;Who is practising?&quot;: %1 is its number, %2 the pupil&apos;s name.</extracomment>
+        <translation>%1.  %2</translation>
+    </message>
+    <message>
+        <source>Type the number or the first letters of your name, or use the arrow keys, then press Enter.</source>
+        <translation>Teclea el número o las primeras letras de tu nombre, o usa las flechas, y pulsa Intro.</translation>
+    </message>
+    <message>
+        <source>&amp;Practise</source>
+        <translation>&amp;Practicar</translation>
+    </message>
+    <message>
+        <source>&amp;End Quizzle</source>
+        <translation>&amp;Salir de Quizzle</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>quizzle::PupilsDialog</name>
+    <message>
+        <source>Pupils</source>
+        <translation>Alumnos</translation>
+    </message>
+    <message>
+        <source>&amp;Pupils:</source>
+        <translation>&amp;Alumnos:</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>Aña&amp;dir</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>&amp;Renombrar</translation>
+    </message>
+    <message>
+        <source>Re&amp;move...</source>
+        <translation>&amp;Quitar…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Pupils cannot be kept, as practice is not recorded on this computer.</source>
+        <translation>No se pueden guardar alumnos, porque en este ordenador no se lleva historial.</translation>
+    </message>
+    <message>
+        <source>Type the pupil&apos;s name first.</source>
+        <translation>Escriba primero el nombre del alumno.</translation>
+    </message>
+    <message>
+        <source>A name may have at most %1 characters.</source>
+        <extracomment>%1 is the most characters a name may have (40)</extracomment>
+        <translation>Un nombre tiene como máximo %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>There is already a pupil called %1.</source>
+        <extracomment>%1 is the name typed</extracomment>
+        <translation>Ya hay un alumno llamado %1.</translation>
+    </message>
+    <message>
+        <source>The record kept so far holds %1 attempts. Should it become the record of %2?
+
+If not, %2 begins with an empty record, and the record so far is kept apart.</source>
+        <extracomment>%1 is the number of attempts, %2 the new pupil&apos;s name</extracomment>
+        <translation>El historial guardado hasta ahora contiene %1 intentos. ¿Debe pasar a ser el historial de %2?
+
+Si no, %2 empieza con un historial vacío, y el historial anterior se guarda aparte.</translation>
+    </message>
+    <message>
+        <source>First pupil</source>
+        <translation>Primer alumno</translation>
+    </message>
+    <message>
+        <source>The pupil could not be kept: the record cannot be written.</source>
+        <translation>No se pudo guardar el alumno: no se puede escribir el historial.</translation>
+    </message>
+    <message>
+        <source>%1 added.</source>
+        <extracomment>Told to screen readers: %1 is the name added</extracomment>
+        <translation>Alumno añadido: %1.</translation>
+    </message>
+    <message>
+        <source>Renamed to %1.</source>
+        <extracomment>Told to screen readers: %1 is the pupil&apos;s new name</extracomment>
+        <translation>Renombrado a %1.</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the pupils? Attempts that go with them: %2.</source>
+        <extracomment>%1 is the pupil&apos;s name, %2 the number of attempts deleted with them</extracomment>
+        <translation>¿Quitar a %1 de los alumnos? Intentos que se borran con él: %2.</translation>
+    </message>
+    <message>
+        <source>Remove a pupil</source>
+        <translation>Quitar un alumno</translation>
+    </message>
+    <message>
+        <source>The pupil could not be removed: the record cannot be written.</source>
+        <translation>No se pudo quitar el alumno: no se puede escribir el historial.</translation>
+    </message>
+    <message>
+        <source>%1 removed.</source>
+        <extracomment>Told to screen readers: %1 is the name removed</extracomment>
+        <translation>Alumno quitado: %1.</translation>
     </message>
 </context>
 <context>

@@ -130,6 +130,11 @@
         <extracomment>The key to the marks of the printed grid</extracomment>
         <translation>Signes&#xa0;: + maîtrisé, ~ lent, . en cours, x manqué, vide pas encore vu</translation>
     </message>
+    <message>
+        <source>Quizzle progress of %1, %2</source>
+        <extracomment>The printout&apos;s title for one pupil: %1 is the pupil&apos;s name, %2 the date</extracomment>
+        <translation>Progrès Quizzle de %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxes</name>
@@ -456,6 +461,11 @@ Il n&apos;y a donc AUCUNE plage de nombres où choisir. Corrige cela, puis cliqu
         <source>Quizzle™ Progress Report</source>
         <translation>Bilan des progrès Quizzle™</translation>
     </message>
+    <message>
+        <source>Pupil: %1</source>
+        <extracomment>The report&apos;s line naming who practised: %1 is the pupil&apos;s name.</extracomment>
+        <translation>Élève&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>SheetText</name>
@@ -719,6 +729,37 @@ Il n&apos;y a donc AUCUNE plage de nombres où choisir. Corrige cela, puis cliqu
     <message>
         <source>F8 shows your progress with each fact.</source>
         <translation>F8 montre tes progrès pour chaque fait numérique.</translation>
+    </message>
+    <message>
+        <source>F9 asks who is practising.</source>
+        <extracomment>Told to screen readers after the keys, when pupils are listed.</extracomment>
+        <translation>F9 demande qui s&apos;exerce.</translation>
+    </message>
+    <message>
+        <source>%1 is practising.</source>
+        <extracomment>Told to screen readers when a pupil is chosen: %1 is the pupil&apos;s name.</extracomment>
+        <translation>%1 s&apos;exerce.</translation>
+    </message>
+    <message>
+        <source>Quizzle — %1</source>
+        <extracomment>The main window&apos;s title while a pupil practises (the task bar shows it): %1 is the pupil&apos;s name.</extracomment>
+        <translation>Quizzle — %1</translation>
+    </message>
+    <message>
+        <source>&amp;Who is practising?</source>
+        <translation>&amp;Qui s&apos;exerce&#xa0;?</translation>
+    </message>
+    <message>
+        <source> Who is practising? </source>
+        <translation> Qui s&apos;exerce&#xa0;? </translation>
+    </message>
+    <message>
+        <source>P&amp;upils...</source>
+        <translation>É&amp;lèves…</translation>
+    </message>
+    <message>
+        <source> Add, rename or remove pupils </source>
+        <translation> Ajouter, renommer ou retirer des élèves </translation>
     </message>
 </context>
 <context>
@@ -1179,6 +1220,141 @@ Enregistrer plutôt le corrigé en fichier PDF&#xa0;?</translation>
     <message>
         <source>Missed facts come back soon and again the next time; new facts come a few at a time</source>
         <translation>Les faits numériques manqués reviennent bientôt, puis la fois suivante&#xa0;; les nouveaux arrivent quelques-uns à la fois</translation>
+    </message>
+    <message>
+        <source>Fact Progress — %1</source>
+        <extracomment>The title of the progress window while a pupil practises: %1 is the pupil&apos;s name.</extracomment>
+        <translation>Progrès des faits numériques — %1</translation>
+    </message>
+    <message>
+        <source>P&amp;upils...</source>
+        <translation>É&amp;lèves…</translation>
+    </message>
+</context>
+<context>
+    <name>quizzle::PupilChooser</name>
+    <message>
+        <source>Who is practising?</source>
+        <translation>Qui s&apos;exerce&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&amp;Who is practising?</source>
+        <translation>&amp;Qui s&apos;exerce&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1.  %2</source>
+        <extracomment>An entry of &quot;Who is practising?&quot;: %1 is its number, %2 the pupil&apos;s name.</extracomment>
+        <translation>%1.  %2</translation>
+    </message>
+    <message>
+        <source>Type the number or the first letters of your name, or use the arrow keys, then press Enter.</source>
+        <translation>Tape le numéro ou les premières lettres de ton nom, ou utilise les flèches, puis appuie sur Entrée.</translation>
+    </message>
+    <message>
+        <source>&amp;Practise</source>
+        <translation>&amp;S&apos;exercer</translation>
+    </message>
+    <message>
+        <source>&amp;End Quizzle</source>
+        <translation>Q&amp;uitter Quizzle</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>quizzle::PupilsDialog</name>
+    <message>
+        <source>Pupils</source>
+        <translation>Élèves</translation>
+    </message>
+    <message>
+        <source>&amp;Pupils:</source>
+        <translation>É&amp;lèves&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>&amp;Renommer</translation>
+    </message>
+    <message>
+        <source>Re&amp;move...</source>
+        <translation>Re&amp;tirer…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Pupils cannot be kept, as practice is not recorded on this computer.</source>
+        <translation>Les élèves ne peuvent pas être inscrits, car aucun historique n&apos;est tenu sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Type the pupil&apos;s name first.</source>
+        <translation>Tapez d&apos;abord le nom de l&apos;élève.</translation>
+    </message>
+    <message>
+        <source>A name may have at most %1 characters.</source>
+        <extracomment>%1 is the most characters a name may have (40)</extracomment>
+        <translation>Un nom a au plus %1 caractères.</translation>
+    </message>
+    <message>
+        <source>There is already a pupil called %1.</source>
+        <extracomment>%1 is the name typed</extracomment>
+        <translation>Il y a déjà un élève nommé %1.</translation>
+    </message>
+    <message>
+        <source>The record kept so far holds %1 attempts. Should it become the record of %2?
+
+If not, %2 begins with an empty record, and the record so far is kept apart.</source>
+        <extracomment>%1 is the number of attempts, %2 the new pupil&apos;s name</extracomment>
+        <translation>L&apos;historique tenu jusqu&apos;ici contient %1 essais. Doit-il devenir l&apos;historique de %2&#xa0;?
+
+Sinon, %2 commence avec un historique vide, et l&apos;historique actuel est gardé à part.</translation>
+    </message>
+    <message>
+        <source>First pupil</source>
+        <translation>Premier élève</translation>
+    </message>
+    <message>
+        <source>The pupil could not be kept: the record cannot be written.</source>
+        <translation>L&apos;élève n&apos;a pas pu être enregistré&#xa0;: l&apos;historique ne peut pas être écrit.</translation>
+    </message>
+    <message>
+        <source>%1 added.</source>
+        <extracomment>Told to screen readers: %1 is the name added</extracomment>
+        <translation>Élève ajouté&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Renamed to %1.</source>
+        <extracomment>Told to screen readers: %1 is the pupil&apos;s new name</extracomment>
+        <translation>Renommé en %1.</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the pupils? Attempts that go with them: %2.</source>
+        <extracomment>%1 is the pupil&apos;s name, %2 the number of attempts deleted with them</extracomment>
+        <translation>Retirer %1 des élèves&#xa0;? Essais supprimés avec lui&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Remove a pupil</source>
+        <translation>Retirer un élève</translation>
+    </message>
+    <message>
+        <source>The pupil could not be removed: the record cannot be written.</source>
+        <translation>L&apos;élève n&apos;a pas pu être retiré&#xa0;: l&apos;historique ne peut pas être écrit.</translation>
+    </message>
+    <message>
+        <source>%1 removed.</source>
+        <extracomment>Told to screen readers: %1 is the name removed</extracomment>
+        <translation>Élève retiré&#xa0;: %1.</translation>
     </message>
 </context>
 <context>

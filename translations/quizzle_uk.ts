@@ -130,6 +130,11 @@
         <extracomment>The key to the marks of the printed grid</extracomment>
         <translation>Позначки: + засвоєно, ~ повільно, . вивчається, x не розв&apos;язано, порожньо ще не було</translation>
     </message>
+    <message>
+        <source>Quizzle progress of %1, %2</source>
+        <extracomment>The printout&apos;s title for one pupil: %1 is the pupil&apos;s name, %2 the date</extracomment>
+        <translation>Успіхи в Quizzle: %1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxes</name>
@@ -456,6 +461,11 @@ This means that there is NO range of numbers to pick from. Please correct this t
         <source>Quizzle™ Progress Report</source>
         <translation>Звіт про успіхи Quizzle™</translation>
     </message>
+    <message>
+        <source>Pupil: %1</source>
+        <extracomment>The report&apos;s line naming who practised: %1 is the pupil&apos;s name.</extracomment>
+        <translation>Учень: %1</translation>
+    </message>
 </context>
 <context>
     <name>SheetText</name>
@@ -719,6 +729,37 @@ This means that there is NO range of numbers to pick from. Please correct this t
     <message>
         <source>F8 shows your progress with each fact.</source>
         <translation>F8 показує твої успіхи з кожним табличним випадком.</translation>
+    </message>
+    <message>
+        <source>F9 asks who is practising.</source>
+        <extracomment>Told to screen readers after the keys, when pupils are listed.</extracomment>
+        <translation>F9 питає, хто вправляється.</translation>
+    </message>
+    <message>
+        <source>%1 is practising.</source>
+        <extracomment>Told to screen readers when a pupil is chosen: %1 is the pupil&apos;s name.</extracomment>
+        <translation>Вправляється %1.</translation>
+    </message>
+    <message>
+        <source>Quizzle — %1</source>
+        <extracomment>The main window&apos;s title while a pupil practises (the task bar shows it): %1 is the pupil&apos;s name.</extracomment>
+        <translation>Quizzle — %1</translation>
+    </message>
+    <message>
+        <source>&amp;Who is practising?</source>
+        <translation>&amp;Хто вправляється?</translation>
+    </message>
+    <message>
+        <source> Who is practising? </source>
+        <translation> Хто вправляється? </translation>
+    </message>
+    <message>
+        <source>P&amp;upils...</source>
+        <translation>У&amp;чні…</translation>
+    </message>
+    <message>
+        <source> Add, rename or remove pupils </source>
+        <translation> Додати, перейменувати чи вилучити учнів </translation>
     </message>
 </context>
 <context>
@@ -1179,6 +1220,141 @@ Save the answer sheet as a PDF file instead?</source>
     <message>
         <source>Missed facts come back soon and again the next time; new facts come a few at a time</source>
         <translation>Табличні випадки, які не розв&apos;язано, повертаються незабаром і наступного разу; нові з&apos;являються по кілька</translation>
+    </message>
+    <message>
+        <source>Fact Progress — %1</source>
+        <extracomment>The title of the progress window while a pupil practises: %1 is the pupil&apos;s name.</extracomment>
+        <translation>Успіхи табличних випадків — %1</translation>
+    </message>
+    <message>
+        <source>P&amp;upils...</source>
+        <translation>&amp;Учні…</translation>
+    </message>
+</context>
+<context>
+    <name>quizzle::PupilChooser</name>
+    <message>
+        <source>Who is practising?</source>
+        <translation>Хто вправляється?</translation>
+    </message>
+    <message>
+        <source>&amp;Who is practising?</source>
+        <translation>&amp;Хто вправляється?</translation>
+    </message>
+    <message>
+        <source>%1.  %2</source>
+        <extracomment>An entry of &quot;Who is practising?&quot;: %1 is its number, %2 the pupil&apos;s name.</extracomment>
+        <translation>%1.  %2</translation>
+    </message>
+    <message>
+        <source>Type the number or the first letters of your name, or use the arrow keys, then press Enter.</source>
+        <translation>Набери номер або перші літери свого імені чи скористайся стрілками, тоді натисни Enter.</translation>
+    </message>
+    <message>
+        <source>&amp;Practise</source>
+        <translation>&amp;Вправлятися</translation>
+    </message>
+    <message>
+        <source>&amp;End Quizzle</source>
+        <translation>&amp;Завершити Quizzle</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>quizzle::PupilsDialog</name>
+    <message>
+        <source>Pupils</source>
+        <translation>Учні</translation>
+    </message>
+    <message>
+        <source>&amp;Pupils:</source>
+        <translation>&amp;Учні:</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Ім&apos;я:</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Додати</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>&amp;Перейменувати</translation>
+    </message>
+    <message>
+        <source>Re&amp;move...</source>
+        <translation>&amp;Вилучити…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрити</translation>
+    </message>
+    <message>
+        <source>Pupils cannot be kept, as practice is not recorded on this computer.</source>
+        <translation>Учнів не можна зберегти, бо на цьому комп&apos;ютері журнал не ведеться.</translation>
+    </message>
+    <message>
+        <source>Type the pupil&apos;s name first.</source>
+        <translation>Спершу введіть ім&apos;я учня.</translation>
+    </message>
+    <message>
+        <source>A name may have at most %1 characters.</source>
+        <extracomment>%1 is the most characters a name may have (40)</extracomment>
+        <translation>Ім&apos;я може мати щонайбільше %1 символів.</translation>
+    </message>
+    <message>
+        <source>There is already a pupil called %1.</source>
+        <extracomment>%1 is the name typed</extracomment>
+        <translation>Уже є учень на ім&apos;я %1.</translation>
+    </message>
+    <message>
+        <source>The record kept so far holds %1 attempts. Should it become the record of %2?
+
+If not, %2 begins with an empty record, and the record so far is kept apart.</source>
+        <extracomment>%1 is the number of attempts, %2 the new pupil&apos;s name</extracomment>
+        <translation>Журнал, який вівся досі, містить спроб: %1. Зробити його журналом учня %2?
+
+Якщо ні, %2 почне з порожнього журналу, а попередній журнал збережеться окремо.</translation>
+    </message>
+    <message>
+        <source>First pupil</source>
+        <translation>Перший учень</translation>
+    </message>
+    <message>
+        <source>The pupil could not be kept: the record cannot be written.</source>
+        <translation>Не вдалося зберегти учня: журнал не можна записати.</translation>
+    </message>
+    <message>
+        <source>%1 added.</source>
+        <extracomment>Told to screen readers: %1 is the name added</extracomment>
+        <translation>Додано: %1.</translation>
+    </message>
+    <message>
+        <source>Renamed to %1.</source>
+        <extracomment>Told to screen readers: %1 is the pupil&apos;s new name</extracomment>
+        <translation>Перейменовано на %1.</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the pupils? Attempts that go with them: %2.</source>
+        <extracomment>%1 is the pupil&apos;s name, %2 the number of attempts deleted with them</extracomment>
+        <translation>Вилучити %1 зі списку учнів? Спроб, які зникнуть разом: %2.</translation>
+    </message>
+    <message>
+        <source>Remove a pupil</source>
+        <translation>Вилучити учня</translation>
+    </message>
+    <message>
+        <source>The pupil could not be removed: the record cannot be written.</source>
+        <translation>Не вдалося вилучити учня: журнал не можна записати.</translation>
+    </message>
+    <message>
+        <source>%1 removed.</source>
+        <extracomment>Told to screen readers: %1 is the name removed</extracomment>
+        <translation>Вилучено: %1.</translation>
     </message>
 </context>
 <context>

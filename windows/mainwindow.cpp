@@ -3,12 +3,14 @@
 #include "core/generator.h"
 #include "core/problempicker.h"
 #include "core/problemrow.h"
+#include "core/random.h"
 #include "core/runstate.h"
 #include "core/scoring.h"
 #include "core/settingsstore.h"
 #include "core/storedsettings.h"
 #include "platform/fonts.h"
 #include "platform/messageboxes.h"
+#include "platform/recordstore.h"
 #include "windows/aboutdialog.h"
 #include "windows/banner.h"
 #include "windows/design.h"
@@ -16,6 +18,8 @@
 #include "windows/practicerecorder.h"
 #include "windows/practicesheetgate.h"
 #include "windows/progressdialog.h"
+#include "windows/pupilchooser.h"
+#include "windows/pupilsdialog.h"
 #include "windows/rangesetupdialog.h"
 #include "windows/reportdialog.h"
 #include "windows/twips.h"
@@ -23,6 +27,7 @@
 
 #include <QAccessibleWidget>
 #include <QContextMenuEvent>
+#include <QDateTime>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -31,6 +36,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace quizzle {
 
@@ -228,6 +234,8 @@ constexpr Qt::Key kReportKey = Qt::Key_F6;
 constexpr Qt::Key kSheetsKey = Qt::Key_F7;
 // The fact progress has no button; its key follows theirs.
 constexpr Qt::Key kProgressKey = Qt::Key_F8;
+// "Who is practising?", asked again.
+constexpr Qt::Key kWhoKey = Qt::Key_F9;
 constexpr Qt::Key kExitKey = Qt::Key_Escape;
 constexpr QKeyCombination kNewKey(Qt::ControlModifier, Qt::Key_N);
 
@@ -294,6 +302,15 @@ QString spokenSolution(int left, Operation op, int right, const QString& answer)
     //: the numbers, %2 the operation's spoken sign, %4 the answer.
     return MainWindow::tr("%1 %2 %3 equals %4")
         .arg(QString::number(left), spokenSign(op), QString::number(right), answer);
+}
+
+// The clock's time as the record keeps it: ms since the epoch, UTC.
+qint64 clockMs(const Clock& clock)
+{
+    const QTime midnight(0, 0);
+    return QDateTime(clock.today(),
+                     midnight.addMSecs(int(std::lround(clock.secondsSinceMidnight() * 1000))))
+        .toMSecsSinceEpoch();
 }
 
 // Screen readers should meet the main window as an application's window, not as the
@@ -368,18 +385,25 @@ MainWindow::MainWindow(RunState& run, const Platform& platform)
             m_recorder->judged(a.operation, a.left, a.right, a.answer,
                                a.outcome == Outcome::Correct);
     });
+    connect(m_recorder, &PracticeRecorder::startedUp, this,
+            [this] { QTimer::singleShot(0, this, &MainWindow::askWhoAtStart); });
     startUp();
 }
 
-QString MainWindow::greeting()
+QString MainWindow::greeting() const
 {
     //: Told to screen readers at start and on F1. Name the keys as they are called in the
     //: language; the keys are the same.
-    return tr("Quizzle. To start, press plus, minus, star or slash. Type each answer and press "
-              "Enter. F2 shows the answer, F3 reads your answer back, F1 repeats this, Esc ends.") +
-           u' ' +
-           //: Told to screen readers after what to do, at start and on F1.
-           tr("F8 shows your progress with each fact.");
+    QString said = tr("Quizzle. To start, press plus, minus, star or slash. Type each answer and "
+                      "press Enter. F2 shows the answer, F3 reads your answer back, F1 repeats "
+                      "this, Esc ends.") +
+                   u' ' +
+                   //: Told to screen readers after what to do, at start and on F1.
+                   tr("F8 shows your progress with each fact.");
+    if (m_pupilsListed)
+        //: Told to screen readers after the keys, when pupils are listed.
+        said += u' ' + tr("F9 asks who is practising.");
+    return said;
 }
 
 MainWindow::~MainWindow() = default;
@@ -876,6 +900,85 @@ void MainWindow::openProgress()
         ProgressDialog window(m_run, m_platform, *m_recorder, this);
         window.exec();
     });
+    followPupils();
+}
+
+void MainWindow::openPupils()
+{
+    withClockStopped([this] { openPupilsWindow(m_run, m_platform, *m_recorder, this); });
+    followPupils();
+}
+
+QList<Pupil> MainWindow::listedPupils() const
+{
+    const RecordStore* store = m_recorder->store();
+    return store && m_recorder->isOpen() ? store->pupils() : QList<Pupil>();
+}
+
+void MainWindow::askWhoAtStart()
+{
+    m_pupilsListed = !listedPupils().isEmpty();
+    if (m_pupilsListed && !askWho(true))
+        close();
+}
+
+bool MainWindow::askWho(bool atStart)
+{
+    const QList<Pupil> pupils = listedPupils();
+    m_pupilsListed = !pupils.isEmpty();
+    if (pupils.isEmpty())
+        return false;
+    std::optional<Pupil> chosen;
+    withClockStopped([&] {
+        PupilChooser window(pupils, m_run.pupil.id,
+                            atStart ? PupilChooser::When::AtStart : PupilChooser::When::Later,
+                            this);
+        window.exec();
+        chosen = window.chosen();
+    });
+    if (!chosen)
+        return false;
+    startRunFor(*chosen);
+    //: Told to screen readers when a pupil is chosen: %1 is the pupil's name.
+    const QString who = tr("%1 is practising.").arg(chosen->name);
+    m_notice->announce(atStart ? who + u' ' + greeting() : who);
+    return true;
+}
+
+void MainWindow::startRunFor(const Pupil& pupil)
+{
+    quizzle::startRunFor(m_run, pupil);
+    if (RecordStore* store = m_recorder->store(); store && pupil.id != 0)
+        store->choosePupil(pupil.id, clockMs(m_platform.clock));
+    m_recorder->reread();
+    clearSession();
+    //: The main window's title while a pupil practises (the task bar shows it): %1 is the
+    //: pupil's name.
+    setWindowTitle(pupil.id != 0 ? tr("Quizzle — %1").arg(pupil.name) : QLatin1String(kAppTitle));
+}
+
+void MainWindow::followPupils()
+{
+    const QList<Pupil> pupils = listedPupils();
+    m_pupilsListed = !pupils.isEmpty();
+    const auto practising = std::find_if(pupils.cbegin(), pupils.cend(),
+                                         [this](const Pupil& p) { return p.id == m_run.pupil.id; });
+    if (practising != pupils.cend()) {
+        if (practising->name != m_run.pupil.name) {
+            m_run.pupil.name = practising->name;
+            setWindowTitle(tr("Quizzle — %1").arg(practising->name));
+        }
+        return;
+    }
+    // The pupil practising is gone, their attempts with them; or pupils were just listed,
+    // and from now on only a pupil chosen has a record.
+    if (m_run.pupil.id != 0)
+        startRunFor(Pupil{});
+    if (pupils.isEmpty())
+        return;
+    if (RecordStore* store = m_recorder->store())
+        store->leavePupil();
+    askWho(false);
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event)
@@ -892,7 +995,20 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event)
         progress->setToolTip(withKey(tr(" Fact Progress "), kProgressKey));
         connect(progress, &QAction::triggered, this,
                 [this] { QTimer::singleShot(0, this, &MainWindow::openProgress); });
+        QAction* who = m_faceMenu->addAction(tr("&Who is practising?"));
+        who->setObjectName(QStringLiteral("mnuWho"));
+        who->setShortcut(kWhoKey);
+        who->setToolTip(withKey(tr(" Who is practising? "), kWhoKey));
+        connect(who, &QAction::triggered, this,
+                [this] { QTimer::singleShot(0, this, [this] { askWho(false); }); });
+        QAction* pupils = m_faceMenu->addAction(tr("P&upils..."));
+        pupils->setObjectName(QStringLiteral("mnuPupils"));
+        pupils->setToolTip(tr(" Add, rename or remove pupils "));
+        connect(pupils, &QAction::triggered, this,
+                [this] { QTimer::singleShot(0, this, &MainWindow::openPupils); });
     }
+    m_faceMenu->findChild<QAction*>(QStringLiteral("mnuWho"))
+        ->setEnabled(!listedPupils().isEmpty());
     m_faceMenu->popup(event->globalPos());
 }
 
@@ -1026,6 +1142,9 @@ void MainWindow::releaseKey(QKeyCombination pressed)
         return;
     case kProgressKey:
         openProgress();
+        return;
+    case kWhoKey:
+        askWho(false);
         return;
     case kExitKey:
         close();

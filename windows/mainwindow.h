@@ -18,13 +18,19 @@
 // release: + - * / choose an operation while the choice is on show, F1 tells what to do,
 // F2 solves, F3 reads back the problem and the answer so far, Ctrl+N begins a new session,
 // F4 opens About, F5 Setup, F6 the report, F7 the practice sheets, F8 the fact progress
-// (also from the face's right-click menu), and Esc closes the window. The buttons carry the
+// (also from the face's right-click menu), F9 asks who is practising when pupils are listed,
+// and Esc closes the window. The buttons carry the
 // same keys as shortcuts, which only name them to assistive technology: every key stays the
 // window's own.
 //
 // The lasting record: each new problem, verdict and solve is also handed to a
 // PracticeRecorder, which times the showing and keeps the attempt in the record store
 // (platform/recordstore.h), opened only after this window's first frame.
+//
+// Pupils: with pupils listed in the record, "Who is practising?" (PupilChooser) is asked
+// once the record is open, before the first problem, and again on F9. Each choice begins a
+// new run for the pupil chosen (startRunFor() in core/runstate.h); the name stands in the
+// window's title.
 //
 // What a screen reader says: the keyboard focus stays on the window, and each change of
 // the problem, the verdict and the figures is told at once, as whole sentences, through
@@ -34,6 +40,7 @@
 
 #include "core/drillsession.h"
 #include "core/problemrow.h"
+#include "core/pupils.h"
 #include "platform/services.h"
 #include "windows/framewindow.h"
 
@@ -132,6 +139,7 @@ private:
     void openPracticeSheets();
     void openAbout();
     void openProgress();
+    void openPupils();
     template <class Door> void withClockStopped(Door door);
 
     void highlightOperation(Operation op);
@@ -141,7 +149,17 @@ private:
     // "Problem 2: 12 times 7 equals"
     QString spokenProblem() const;
     // What a screen reader hears at start and on F1: what to do, and the keys.
-    static QString greeting();
+    QString greeting() const;
+
+    // Who is practising: asked at start (Esc ends the program) or on F9 (Esc keeps the
+    // pupil); a choice begins a new run for the pupil.
+    void askWhoAtStart();
+    bool askWho(bool atStart);
+    void startRunFor(const Pupil& pupil);
+    // After the pupils were changed: follows a rename, and asks again when the pupil
+    // practising was removed or pupils were listed for the first time.
+    void followPupils();
+    QList<Pupil> listedPupils() const;
     // F3: "7 times 8, your answer 54", or "7 times 8, no answer yet".
     QString readBack() const;
     // "Score 50 %, skill level 3"; empty before the session's first answer.
@@ -198,6 +216,8 @@ private:
     // Draws the drill's problems: adapts them to the pupil when the recorder says so.
     std::unique_ptr<AdaptivePicker> m_picker;
     QMenu* m_faceMenu = nullptr;
+    // Whether pupils are listed in the record, as last looked up.
+    bool m_pupilsListed = false;
 };
 
 } // namespace quizzle

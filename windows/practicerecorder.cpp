@@ -58,15 +58,18 @@ PracticeRecorder::PracticeRecorder(const Platform& platform, QWidget* window)
 bool PracticeRecorder::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_window) {
-        if (event->type() == QEvent::Paint && !m_opened) {
+        if (event->type() == QEvent::Paint && !m_started) {
             // Open once the first frame is out, and never inside the paint itself.
             QTimer::singleShot(0, this, [this] {
-                if (m_opened)
+                if (m_started)
                     return;
+                m_started = true;
+                const bool toldAlready = m_opened;
                 openNow();
-                if (!m_problemText.isEmpty())
+                if (!toldAlready && !m_problemText.isEmpty())
                     m_messages.show(m_window, m_problemText, MessageBoxes::Icon::Information,
                                     MessageBoxes::Buttons::Ok);
+                Q_EMIT startedUp();
                 // Read the record while the pupil looks at the first problem, so that the
                 // progress window opens at once.
                 QTimer::singleShot(0, this, [this] { record(); });
@@ -152,6 +155,9 @@ void PracticeRecorder::record(Operation op, int left, int right, const QString& 
     if (!m_store || !m_shownAt.isValid())
         return;
     openNow();
+    // Pupils are listed and nobody was chosen: nobody's record to keep.
+    if (m_store->isRecording() && m_store->pupil() == 0)
+        return;
     RecordedAttempt a;
     a.utcMs = QDateTime::currentMSecsSinceEpoch();
     a.day = m_clock.today();

@@ -64,6 +64,9 @@ public:
 
 Q_SIGNALS:
     void opened();
+    // The store is open and any problem found with it has been told: the drill may ask
+    // who is practising.
+    void startedUp();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -77,6 +80,7 @@ private:
     QWidget* m_window;
     Announcer* m_notice = nullptr;
     bool m_opened = false;
+    bool m_started = false;
     QString m_problemText;
     FactRecord m_record;
     bool m_loaded = false;

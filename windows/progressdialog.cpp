@@ -8,6 +8,7 @@
 #include "windows/practicerecorder.h"
 #include "windows/practicesheetgate.h"
 #include "windows/progresschart.h"
+#include "windows/pupilsdialog.h"
 #include "windows/twips.h"
 
 #include <QCheckBox>
@@ -70,7 +71,9 @@ ProgressDialog::ProgressDialog(RunState& run, const Platform& platform, Practice
     : QDialog(owner), m_run(run), m_platform(platform), m_recorder(recorder)
 {
     setObjectName(QStringLiteral("frmProgress"));
-    setWindowTitle(tr("Fact Progress"));
+    //: The title of the progress window while a pupil practises: %1 is the pupil's name.
+    setWindowTitle(m_run.pupil.id != 0 ? tr("Fact Progress — %1").arg(m_run.pupil.name)
+                                       : tr("Fact Progress"));
     setModal(true);
     m_recorder.openNow();
     build();
@@ -118,7 +121,15 @@ void ProgressDialog::build()
     m_recordLabel->setObjectName(QStringLiteral("lblRecord"));
     m_recordLabel->setWordWrap(true);
     m_recordLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(m_recordLabel);
+    // The pupils, beside where their record is kept: the row of commands below is full.
+    auto* recordRow = new QHBoxLayout;
+    recordRow->addWidget(m_recordLabel, 1);
+    auto* pupils = new QPushButton(tr("P&upils..."), this);
+    pupils->setObjectName(QStringLiteral("cmdPupils"));
+    pupils->setAutoDefault(false);
+    recordRow->addWidget(pupils);
+    connect(pupils, &QPushButton::clicked, this, &ProgressDialog::openPupils);
+    layout->addLayout(recordRow);
 
     auto* commands = new QHBoxLayout;
     auto* thresholdLabel = new QLabel(tr("&Fast within:"), this);
@@ -312,6 +323,14 @@ bool ProgressDialog::teacherAllowed()
     return passTeacherGate(m_run, m_platform, this);
 }
 
+void ProgressDialog::openPupils()
+{
+    openPupilsWindow(m_run, m_platform, m_recorder, this);
+    // The pupil whose record is shown may be gone.
+    m_recorder.reread();
+    load();
+}
+
 void ProgressDialog::changeThreshold(int index)
 {
     const std::optional<Threshold> chosen = Threshold::fromMs(m_threshold->itemData(index).toInt());
@@ -374,7 +393,7 @@ void ProgressDialog::exportCsv()
 bool ProgressDialog::printText(Printer& printer, const QString& failedText)
 {
     printer.setFontName(QStringLiteral("Courier New"));
-    printer.print(progressText(m_record, m_run.ranges, m_platform.clock.today()));
+    printer.print(progressText(m_record, m_run.ranges, m_platform.clock.today(), m_run.pupil.name));
     if (printer.endDocument())
         return true;
     const QString reason = printer.errorText();

@@ -56,6 +56,7 @@ private:
     void changeThreshold(int index);
     void changeAdapts(bool on);
     void forget();
+    void openPupils();
     void exportCsv();
     void print();
     bool printText(class Printer& printer, const QString& failedText);

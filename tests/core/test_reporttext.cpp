@@ -26,6 +26,7 @@ class TestReportText : public QObject
 private Q_SLOTS:
     void oneCorrectAnswerOnly();
     void twoWrongTriesThenRight();
+    void namesThePupil();
     void scoreRoundsHalvesToEven_data();
     void scoreRoundsHalvesToEven();
     void newSessionKeepsTheWholeRun();
@@ -41,6 +42,20 @@ void TestReportText::oneCorrectAnswerOnly()
                                  {{12, Operation::Addition, 7, QStringLiteral("19")}});
     const QString expected =
         QStringLiteral("Quizzle\u2122 Progress Report\t\tDec 05 2026\r\n\r\n"
+                       "Total problems done today = 2\tTotal Attempts = 1\r\n"
+                       "Total Correct Answers = 1\tTotal Incorrect/Assisted Answers =0\r\n"
+                       "Your Score = 100%\t\tYour Skill level = 50\r\n\r\n"
+                       "1.  12 + 7 = 19 - Correct\t\t");
+    QCOMPARE(composeReport(m, kDay, QLocale::c()), expected);
+}
+
+void TestReportText::namesThePupil()
+{
+    RunState m = reportRun({2, 1, 0}, QStringLiteral("50"),
+                           {{12, Operation::Addition, 7, QStringLiteral("19")}});
+    m.pupil = Pupil{7, QStringLiteral("Ann"), 0};
+    const QString expected =
+        QStringLiteral("Quizzle\u2122 Progress Report\t\tDec 05 2026\r\nPupil: Ann\r\n\r\n"
                        "Total problems done today = 2\tTotal Attempts = 1\r\n"
                        "Total Correct Answers = 1\tTotal Incorrect/Assisted Answers =0\r\n"
                        "Your Score = 100%\t\tYour Skill level = 50\r\n\r\n"

@@ -6,6 +6,8 @@
 #include "windows/practicerecorder.h"
 #include "windows/practicesheetdialog.h"
 #include "windows/progressdialog.h"
+#include "windows/pupilchooser.h"
+#include "windows/pupilsdialog.h"
 #include "windows/rangesetupdialog.h"
 #include "windows/reportdialog.h"
 
@@ -115,6 +117,14 @@ void TestControls::everyControlIsListed_data()
     row("ProgressDialog", [](RunState& run, const Platform& platform) {
         static PracticeRecorder recorder(platform, nullptr);
         return std::make_unique<ProgressDialog>(run, platform, recorder, nullptr);
+    });
+    row("PupilsDialog", [](RunState&, const Platform& platform) {
+        static PracticeRecorder recorder(platform, nullptr);
+        return std::make_unique<PupilsDialog>(platform, recorder, nullptr);
+    });
+    row("PupilChooser", [](RunState&, const Platform&) {
+        return std::make_unique<PupilChooser>(QList<Pupil>{{1, u"Ann"_qs, 0}}, 0,
+                                              PupilChooser::When::AtStart, nullptr);
     });
     row("AboutDialog", [](RunState&, const Platform& platform) {
         return std::make_unique<AboutDialog>(platform.version, nullptr);

@@ -27,6 +27,8 @@
 #include "windows/practicerecorder.h"
 #include "windows/practicesheetdialog.h"
 #include "windows/progressdialog.h"
+#include "windows/pupilchooser.h"
+#include "windows/pupilsdialog.h"
 #include "windows/rangesetupdialog.h"
 #include "windows/reportdialog.h"
 #include "windows/widgets.h"
@@ -255,6 +257,10 @@ private Q_SLOTS:
     void reportWindow();
     void progressWindow_data();
     void progressWindow();
+    void pupilsWindow_data();
+    void pupilsWindow();
+    void pupilChooser_data();
+    void pupilChooser();
     void passwordWindow_data();
     void passwordWindow();
     void practiceSheetWindow_data();
@@ -420,6 +426,49 @@ void TestFit::progressWindow()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     checkFit(&window, m_language, QStringLiteral("progress"));
+}
+
+void TestFit::pupilsWindow_data()
+{
+    languages();
+}
+
+void TestFit::pupilsWindow()
+{
+    test::TestPlatform tp;
+    RecordStore store(tp.m_dir.filePath(QStringLiteral("Quizzle")));
+    QCOMPARE(store.open(), RecordStore::Problem::None);
+    for (const QString& name : {u"Ann"_qs, u"Маргарита-Олександра Костянтинівна"_qs})
+        QVERIFY(store.addPupil(name, false) != 0);
+    tp.record = &store;
+    QWidget owner;
+    PracticeRecorder recorder(tp.platform(), &owner);
+    PupilsDialog window(tp.platform(), recorder, nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    checkFit(&window, m_language, QStringLiteral("pupils"));
+    // The longest message, about a name too long.
+    control<QLineEdit>(&window, "txtName")->setText(QString(41, u'W'));
+    QTest::mouseClick(control(&window, "cmdAdd"), Qt::LeftButton);
+    QVERIFY(!control<QLabel>(&window, "lblError")->text().isEmpty());
+    checkFit(&window, m_language, QStringLiteral("pupils-error"));
+}
+
+void TestFit::pupilChooser_data()
+{
+    languages();
+}
+
+void TestFit::pupilChooser()
+{
+    QList<Pupil> pupils;
+    for (int i = 0; i < 30; ++i)
+        pupils.append(Pupil{i + 1, QStringLiteral("Pupil %1").arg(i + 1), 0});
+    pupils[3].name = QString(kPupilNameMax, u'W');
+    PupilChooser window(pupils, 0, PupilChooser::When::AtStart, nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    checkFit(&window, m_language, QStringLiteral("who"));
 }
 
 void TestFit::passwordWindow_data()

@@ -367,6 +367,11 @@ void TestRecordStore::pupils()
     QVERIFY(store.renamePupil(ann, u"Anna"_qs));
     QVERIFY(!store.choosePupil(9999, 2000));
     QCOMPARE(store.pupil(), bo);
+    store.leavePupil();
+    QCOMPARE(store.pupil(), 0);
+    QVERIFY(!store.add(attempt(5, 6, AttemptVerdict::Right, 900)));
+    QVERIFY(store.isRecording());
+    QVERIFY(store.choosePupil(bo, 1000));
 
     // A new start: listed pupils, so nobody's record until one is chosen.
     RecordStore again(folder());

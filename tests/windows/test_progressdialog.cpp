@@ -505,7 +505,8 @@ void TestProgressDialog::everyControlByTab()
     reached.sort();
     QCOMPARE(reached, (QStringList{u"cboThreshold"_qs, u"chkAdapts"_qs, u"cmdClose"_qs,
                                    u"cmdExport"_qs, u"cmdForget"_qs, u"cmdPrint"_qs,
-                                   u"qt_tabwidget_tabbar"_qs, u"tblDays_0"_qs, u"tblFacts_0"_qs}));
+                                   u"cmdPupils"_qs, u"qt_tabwidget_tabbar"_qs, u"tblDays_0"_qs,
+                                   u"tblFacts_0"_qs}));
 }
 
 // The chart plugin loads when the window opens and draws the days of the table beside it.
