@@ -8,21 +8,45 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QListWidget>
 #include <QTest>
 
 using namespace quizzle;
 using namespace quizzle::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
-// The main window over tp with a record in tp's folder, once the record is open.
+QString recordFolder(const TestPlatform& tp)
+{
+    return tp.m_dir.filePath(QStringLiteral("data/Quizzle"));
+}
+
+// "Who is practising?": chooses the entry of that number.
+ModalScript::Action choose(int number)
+{
+    return [number](QDialog* w) {
+        auto* list = control<QListWidget>(w, "lstPupils");
+        QTest::keyClick(list, char('0' + number));
+        QTest::keyClick(list, Qt::Key_Return);
+    };
+}
+
+// The main window over tp with a record in tp's folder, once the record is open; at
+// start, script acts on the windows that open before the drill (none without pupils).
 struct Drill
 {
-    explicit Drill(TestPlatform& tp) : store(tp.m_dir.filePath(QStringLiteral("data/Quizzle")))
+    explicit Drill(TestPlatform& tp, ModalScript* atStart = nullptr) : store(recordFolder(tp))
     {
         tp.record = &store;
-        driver = std::make_unique<MainDriver>(tp);
-        QTRY_VERIFY(driver->window->recorder().isOpen());
+        ModalScript none;
+        ModalScript& script = atStart ? *atStart : none;
+        script.run([&] {
+            driver = std::make_unique<MainDriver>(tp);
+            QTRY_VERIFY(driver->window->recorder().isOpen());
+            QTRY_VERIFY(script.finished());
+            QTRY_VERIFY(!QApplication::activeModalWidget());
+        });
     }
     ~Drill() { driver.reset(); }
     Fact shown() const
@@ -69,6 +93,7 @@ private Q_SLOTS:
     void switchBehindThePassword();
     void offDrawsAsWithoutARecord();
     void missedFactComesBack();
+    void missedFactComesBackWhenThePupilIsChosenAgain();
 };
 
 void TestAdaptiveDrill::switchBehindThePassword()
@@ -132,6 +157,48 @@ void TestAdaptiveDrill::missedFactComesBack()
     QVERIFY(again.driver->window->recorder().adapts());
     again.driver->type(u"*"_qs);
     QCOMPARE(again.shown(), missed);
+}
+
+void TestAdaptiveDrill::missedFactComesBackWhenThePupilIsChosenAgain()
+{
+    TestPlatform tp;
+    {
+        // Ann practises with the switch on, Ben without; Ann chosen last.
+        RecordStore store(recordFolder(tp));
+        store.open();
+        const qint64 ben = store.addPupil(u"Ben"_qs, false);
+        const qint64 ann = store.addPupil(u"Ann"_qs, false);
+        QVERIFY(store.choosePupil(ben, 1000));
+        QVERIFY(store.choosePupil(ann, 2000));
+        QVERIFY(store.setAdapts(true));
+    }
+    ModalScript start;
+    start.then(u"frmWho"_qs, choose(1));
+    Drill drill(tp, &start);
+    MainDriver& d = *drill.driver;
+    QCOMPARE(d.shared.pupil.name, u"Ann"_qs);
+    QVERIFY(d.window->recorder().adapts());
+    d.type(u"*"_qs);
+    const Fact missed = drill.shown();
+    d.answerWrong();
+    d.answerRight();
+    for (int i = 0; i < 3; ++i)
+        d.answerRight();
+
+    // Ben's run does not adapt; Ann's next one begins with what she missed.
+    ModalScript toBen;
+    toBen.then(u"frmWho"_qs, choose(2));
+    QVERIFY(d.throughKeys({Qt::Key_F9}, toBen).isEmpty());
+    QCOMPARE(d.shared.pupil.name, u"Ben"_qs);
+    QVERIFY(!d.window->recorder().adapts());
+    QVERIFY(d.shared.pupilSession.isEmpty());
+    ModalScript toAnn;
+    toAnn.then(u"frmWho"_qs, choose(2));
+    QVERIFY(d.throughKeys({Qt::Key_F9}, toAnn).isEmpty());
+    QCOMPARE(d.shared.pupil.name, u"Ann"_qs);
+    QVERIFY(d.window->recorder().adapts());
+    d.type(u"*"_qs);
+    QCOMPARE(drill.shown(), missed);
 }
 
 QTEST_MAIN(TestAdaptiveDrill)
