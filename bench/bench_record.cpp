@@ -4,6 +4,7 @@
 // store 1 ms or less, window 100 ms or less, file 10 MB or less. The file lives in a
 // temporary folder.
 //   quizzle_bench_record [attempts]
+#include "bench/benchattempts.h"
 #include "core/runstate.h"
 #include "platform/recordstore.h"
 #include "support/testplatform.h"
@@ -11,12 +12,12 @@
 #include "windows/progressdialog.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -53,20 +54,9 @@ int main(int argc, char** argv)
     {
         RecordStore store(folder);
         store.open();
-        RecordedAttempt a;
-        const QDate first(2026, 1, 5);
         QElapsedTimer timer;
         for (int i = 0; i < attempts; ++i) {
-            // A year of drills: about 300 attempts a day, over the four operations.
-            a.day = first.addDays(i / 300);
-            a.utcMs = QDateTime(a.day, QTime(10, 0)).toMSecsSinceEpoch() + i % 300 * 4000;
-            a.operation = kOperations[(i / 300) % kOperationCount];
-            a.left = 1 + i * 7 % 12;
-            a.right = 1 + i * 5 % 12;
-            a.answer = QString::number(a.left * a.right);
-            a.verdict = i % 9 == 0 ? AttemptVerdict::Wrong : AttemptVerdict::Right;
-            a.responseMs = 800 + i * 37 % 4000;
-            a.opensShowing = i % 9 != 1;
+            const RecordedAttempt a = benchAttempt(i);
             timer.start();
             store.add(a);
             storeUs.append(timer.nsecsElapsed() / 1000);
@@ -90,21 +80,56 @@ int main(int argc, char** argv)
     {
         // The core's share of reading: folding the attempts into facts and days.
         QList<RecordedAttempt> all;
-        RecordedAttempt a;
-        for (int i = 0; i < attempts; ++i) {
-            a.day = QDate(2026, 1, 5).addDays(i / 300);
-            a.operation = kOperations[(i / 300) % kOperationCount];
-            a.left = 1 + i * 7 % 12;
-            a.right = 1 + i * 5 % 12;
-            a.responseMs = 800 + i * 37 % 4000;
-            all.append(a);
-        }
+        for (int i = 0; i < attempts; ++i)
+            all.append(benchAttempt(i));
         QElapsedTimer timer;
         timer.start();
         FactRecord record;
         for (const RecordedAttempt& one : all)
             record.add(one);
         std::printf("folding in memory: %.1f ms\n", timer.nsecsElapsed() / 1e6);
+    }
+    {
+        // As the program starts: a window shown, its recorder opening the store after the
+        // first frame and reading the record. A timer every millisecond finds the longest
+        // the event loop was held (keys typed meanwhile wait that long).
+        RecordStore starting(folder);
+        test::TestPlatform startingPlatform;
+        startingPlatform.record = &starting;
+        QWidget window;
+        window.resize(320, 200);
+        PracticeRecorder first(startingPlatform.platform(), &window);
+        QElapsedTimer sinceTick;
+        qint64 longestNs = 0;
+        QTimer probe;
+        probe.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            longestNs = std::max(longestNs, sinceTick.nsecsElapsed());
+            sinceTick.start();
+        });
+        sinceTick.start();
+        probe.start(1);
+        window.show();
+        QTest::qWait(3000);
+        probe.stop();
+        QElapsedTimer timer;
+        timer.start();
+        const int read = first.record().attemptCount();
+        std::printf("starting over the record: longest turn of the event loop %.1f ms "
+                    "(%d attempts read; left to read after 3 s: %.1f ms)\n",
+                    longestNs / 1e6, read, timer.nsecsElapsed() / 1e6);
+    }
+    {
+        QList<qint64> openUs;
+        for (int round = 0; round < 5; ++round) {
+            RecordStore again(folder);
+            QElapsedTimer timer;
+            timer.start();
+            again.open();
+            openUs.append(timer.nsecsElapsed() / 1000);
+        }
+        std::printf("opening the store (and checking the file): median %.1f ms of 5\n",
+                    median(openUs));
     }
     QList<qint64> readUs;
     for (int round = 0; round < 5; ++round) {

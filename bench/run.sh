@@ -48,43 +48,17 @@ quizzle=$build/quizzle
 floor=$build/bench/quizzle_floor
 
 # --- A throw-away home and a private X server -------------------------------------------
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache \
-    XDG_DATA_HOME=$work/home/.local/share XDG_RUNTIME_DIR=$work/run
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    sleep 0.05
-done
-[[ -s $work/display ]] || { echo "bench: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(head -1 "$work/display")
+source bench/common.sh
+bench_home
+bench_xvfb
 
 # --- Start-up ---------------------------------------------------------------------------
 # Timed by firstmap.sh itself, exec to the MapNotify of the window, the two programs
 # taking turns: on a machine shared with other work, a block of one program's runs
 # followed by a block of the other's (as hyperfine runs them) lets the load of the moment
 # pick the winner, and timing the whole wrapper would add the same launch and kill costs
-# to both and flatter the ratio. The map log gets the arrival time of every MapNotify on
-# the root window; xev ends with the X server.
-: >"$work/maps.log"
-stdbuf -oL xev -root -event substructure 2>/dev/null > >(
-    while IFS= read -r line; do
-        [[ $line == MapNotify* ]] && echo "$EPOCHREALTIME"
-    done >>"$work/maps.log"
-) &
-sleep 0.5
+# to both and flatter the ratio.
+bench_maplog
 warmup=5
 # English and German both run in the C.UTF-8 locale; LANGUAGE picks the German translation
 # (and Qt's), as it does for a user.
@@ -104,15 +78,9 @@ for ((i = 0; i < warmup + runs; i++)); do
     fi
     ((i < warmup)) || printf '%s\t%s\t%s\n' "$f" "$q" "$g" >>"$work/startup.tsv"
 done
-# spread <column>: median, lowest and highest in ms
-spread() {
-    cut -f"$1" "$work/startup.tsv" | sort -n | awk '{ v[NR] = $1 }
-        END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-              printf "%.1f %.1f %.1f", m, v[1], v[NR] }'
-}
-read -r startup_floor floor_low floor_high <<<"$(spread 1)"
-read -r startup_quizzle quizzle_low quizzle_high <<<"$(spread 2)"
-read -r startup_german german_low german_high <<<"$(spread 3)"
+read -r startup_floor floor_low floor_high <<<"$(spread "$work/startup.tsv" 1)"
+read -r startup_quizzle quizzle_low quizzle_high <<<"$(spread "$work/startup.tsv" 2)"
+read -r startup_german german_low german_high <<<"$(spread "$work/startup.tsv" 3)"
 printf '  floor    median %6.1f ms  (%.1f to %.1f)\n' "$startup_floor" "$floor_low" "$floor_high"
 printf '  Quizzle  median %6.1f ms  (%.1f to %.1f)\n' "$startup_quizzle" "$quizzle_low" \
     "$quizzle_high"
@@ -120,60 +88,6 @@ printf '  German   median %6.1f ms  (%.1f to %.1f)\n' "$startup_german" "$german
     "$german_high"
 
 # --- Peak memory and idle CPU -----------------------------------------------------------
-# The addition button imgAction_0: 240, 870 twips with a 615 x 630 twips cell, 15 twips a
-# pixel; the floor gets the same click on its empty face.
-click_x=36
-click_y=79
-clk_tck=$(getconf CLK_TCK)
-cpu_ticks() { sed 's/^.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }
-# Time on the CPU in ns per thread ("<tid> <ns>"), from the scheduler: utime and stime
-# come in 10 ms ticks, which over 30 s is a sixth of the target.
-cpu_ns() {
-    local t
-    for t in /proc/"$1"/task/*; do
-        echo "${t##*/} $(cut -d' ' -f1 "$t/schedstat" 2>/dev/null || echo 0)"
-    done
-}
-shot() { xwd -silent -id "$1" | md5sum; }
-
-# session <name> <idle seconds> <title> <program> [<argument>...]: sets rss_<name> (KB),
-# idle_<name> and idlens_<name> (%, from ticks and from the scheduler) and ticking_<name>
-# (whether the window changed while idle)
-session() {
-    local name=$1 idle=$2 title=$3 wid= pid t0 t1 n0 n1 before after tries=0
-    shift 3
-    /usr/bin/time -f '%M' -o "$work/$name.rss" "$@" >/dev/null 2>&1 &
-    local time_pid=$!
-    until wid=$(xdotool search --all --onlyvisible --name "^$title\$" 2>/dev/null | head -1) &&
-        [[ -n $wid ]]; do
-        ((++tries < 200)) || { echo "bench: no window \"$title\"" >&2; exit 1; }
-        sleep 0.05
-    done
-    pid=$(xdotool getwindowpid "$wid")
-    xdotool mousemove --window "$wid" "$click_x" "$click_y" click 1
-    sleep 1.5
-    before=$(shot "$wid")
-    t0=$(cpu_ticks "$pid")
-    n0=$(cpu_ns "$pid")
-    sleep "$idle"
-    t1=$(cpu_ticks "$pid")
-    n1=$(cpu_ns "$pid")
-    after=$(shot "$wid")
-    kill -TERM "$pid"
-    wait "$time_pid" || true
-    printf -v "rss_$name" '%s' "$(tail -1 "$work/$name.rss")"
-    printf -v "idle_$name" '%s' "$(awk -v t=$((t1 - t0)) -v hz="$clk_tck" -v s="$idle" \
-        'BEGIN { printf "%.3f", t / hz / s * 100 }')"
-    # Threads that ended meanwhile (Qt's pool threads retire when idle) count for nothing.
-    printf -v "idlens_$name" '%s' "$(awk -v s="$idle" 'NR == FNR { a[$1] = $2; next }
-        { d += $2 - ($1 in a ? a[$1] : 0) } END { printf "%.3f", d / 1e9 / s * 100 }' \
-        <(echo "$n0") <(echo "$n1"))"
-    if [[ $before != "$after" ]]; then
-        printf -v "ticking_$name" yes
-    else
-        printf -v "ticking_$name" no
-    fi
-}
 echo
 echo "== Peak memory and idle CPU: start, click, ${idle_seconds} s of a running session"
 session floor "$idle_seconds" "Quizzle floor" "$floor"

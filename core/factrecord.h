@@ -94,7 +94,7 @@ private:
     int m_ms = kDefaultMs;
 };
 
-enum class ShowingOutcome { FastRight, SlowRight, Missed };
+enum class ShowingOutcome : quint8 { FastRight, SlowRight, Missed };
 
 // What a showing's first attempt makes of it. An untimed right answer is slow, unless the
 // threshold itself is untimed.

@@ -21,6 +21,7 @@ constexpr int kSqliteCorrupt = 11;
 constexpr int kSqliteNotADatabase = 26;
 // Two Quizzles of one user write in turns; each turn is one short insert.
 constexpr int kBusyTimeoutMs = 5000;
+constexpr int kCacheKib = 128;
 
 constexpr QFile::Permissions kOwnerFile = QFile::ReadOwner | QFile::WriteOwner;
 constexpr QFile::Permissions kOwnerFolder = kOwnerFile | QFile::ExeOwner;
@@ -169,6 +170,11 @@ RecordStore::Problem RecordStore::openFile()
         return Problem::Unwritable;
 
     QSqlQuery q(db);
+    // Pages kept in memory, in KiB. The file is read through from end to end (checked on
+    // opening, then read once); an attempt stored touches a handful of pages. SQLite's
+    // default of 2 MB would only hold pages read once, for as long as the program runs.
+    if (!q.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(kCacheKib)))
+        return isDamage(q.lastError()) ? Problem::Damaged : Problem::Unwritable;
     if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
         return isDamage(q.lastError()) ? Problem::Damaged : Problem::Unwritable;
     if (q.value(0).toInt() > kSchemaVersion)
@@ -449,40 +455,54 @@ bool RecordStore::add(const RecordedAttempt& a)
 FactRecord RecordStore::read(qint64 pupil) const
 {
     FactRecord record(threshold(pupil));
+    qint64 after = 0;
+    readInto(record, pupil, after, 0);
+    return record;
+}
+
+int RecordStore::readInto(FactRecord& record, qint64 pupil, qint64& after, int limit) const
+{
     if (!m_recording || pupil == 0)
-        return record;
+        return 0;
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.setForwardOnly(true);
     // Only what the facts and days are made of: the time and the answer typed stay in the
     // file for the CSV of attempts and for later.
-    q.prepare(QStringLiteral("SELECT local_day, operation, left_number, right_number, verdict, "
-                             "response_ms, opens_showing FROM attempt "
-                             "WHERE pupil_id = ? ORDER BY id"));
+    QString select = QStringLiteral("SELECT id, local_day, operation, left_number, right_number, "
+                                    "verdict, response_ms, opens_showing FROM attempt "
+                                    "WHERE pupil_id = ? AND id > ? ORDER BY id");
+    if (limit > 0)
+        select += QStringLiteral(" LIMIT %1").arg(limit);
+    q.prepare(select);
     q.addBindValue(pupil);
+    q.addBindValue(after);
     if (!q.exec())
-        return record;
+        return 0;
     RecordedAttempt a;
     qint64 julianDay = 0;
+    int rows = 0;
     while (q.next()) {
-        const std::optional<Operation> op = operationAt(q.value(1).toInt());
-        const int verdict = q.value(4).toInt();
+        ++rows;
+        after = q.value(0).toLongLong();
+        const std::optional<Operation> op = operationAt(q.value(2).toInt());
+        const int verdict = q.value(5).toInt();
         if (!op || verdict < 0 || verdict > int(AttemptVerdict::Solved))
             continue;
-        const qint64 day = q.value(0).toLongLong();
+        const qint64 day = q.value(1).toLongLong();
         if (day != julianDay) {
             julianDay = day;
             a.day = QDate::fromJulianDay(day);
         }
         a.operation = *op;
-        a.left = q.value(2).toInt();
-        a.right = q.value(3).toInt();
+        a.left = q.value(3).toInt();
+        a.right = q.value(4).toInt();
         a.verdict = AttemptVerdict(verdict);
-        const QVariant ms = q.value(5);
+        const QVariant ms = q.value(6);
         a.responseMs = ms.isNull() ? std::nullopt : std::optional<int>(ms.toInt());
-        a.opensShowing = q.value(6).toInt() != 0;
+        a.opensShowing = q.value(7).toInt() != 0;
         record.add(a);
     }
-    return record;
+    return rows;
 }
 
 int RecordStore::attemptCount(qint64 pupil) const

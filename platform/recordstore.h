@@ -85,6 +85,12 @@ public:
     // threshold. Empty when nothing can be read.
     FactRecord read() const { return read(m_pupil); }
     FactRecord read(qint64 pupil) const;
+    // Reads the record a part at a time: folds into record, oldest first, at most limit
+    // (all when 0) of the pupil's attempts stored after the one numbered after, and moves
+    // after to the last one read. The number of attempts read; fewer than limit when
+    // none were left. Attempts stored meanwhile come after, so slices read in turn make
+    // up the whole record.
+    int readInto(FactRecord& record, qint64 pupil, qint64& after, int limit) const;
     int attemptCount() const { return attemptCount(m_pupil); }
     Threshold threshold() const { return threshold(m_pupil); }
     Threshold threshold(qint64 pupil) const;

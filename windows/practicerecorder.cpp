@@ -71,8 +71,12 @@ bool PracticeRecorder::eventFilter(QObject* watched, QEvent* event)
                                     MessageBoxes::Buttons::Ok);
                 Q_EMIT startedUp();
                 // Read the record while the pupil looks at the first problem, so that the
-                // progress window opens at once.
-                QTimer::singleShot(0, this, [this] { record(); });
+                // progress window opens at once: a slice on each turn of the event loop,
+                // so that keys typed meanwhile are not kept waiting.
+                if (!m_loaded && m_store) {
+                    beginReading();
+                    QTimer::singleShot(0, this, &PracticeRecorder::readSlice);
+                }
             });
         } else if (event->type() == QEvent::WindowBlocked) {
             // Another window over the drill: the showing's time says nothing of the pupil.
@@ -97,12 +101,15 @@ const FactRecord& PracticeRecorder::record()
 {
     if (!m_loaded) {
         openNow();
-        m_record = m_store ? m_store->read() : FactRecord();
-        m_loaded = true;
-        // When practice adapts, its queues too, so that the drill's first choice does not
-        // wait for them.
-        if (m_adapts)
-            m_record.prepareQueues();
+        if (!m_store) {
+            m_record = FactRecord();
+            m_loaded = true;
+        } else {
+            // Whatever the slices have not read yet, now.
+            if (!m_reading)
+                beginReading();
+            readMore(0);
+        }
     }
     return m_record;
 }
@@ -110,6 +117,7 @@ const FactRecord& PracticeRecorder::record()
 void PracticeRecorder::reread()
 {
     m_loaded = false;
+    m_reading = false;
     m_adapts = m_opened && m_store && m_store->adapts();
 }
 
@@ -129,6 +137,37 @@ const FactRecord* PracticeRecorder::adaptiveRecord()
     if (!m_adapts || !m_opened || !m_store->isRecording())
         return nullptr;
     return &record();
+}
+
+void PracticeRecorder::beginReading()
+{
+    m_record = FactRecord(m_store->threshold());
+    m_readPupil = m_store->pupil();
+    m_readAfter = 0;
+    m_reading = true;
+}
+
+bool PracticeRecorder::readMore(int limit)
+{
+    const int read = m_store->readInto(m_record, m_readPupil, m_readAfter, limit);
+    if (limit > 0 && read == limit)
+        return false;
+    m_reading = false;
+    m_loaded = true;
+    // When practice adapts, its queues too, so that the drill's first choice does not wait
+    // for them.
+    if (m_adapts)
+        m_record.prepareQueues();
+    return true;
+}
+
+void PracticeRecorder::readSlice()
+{
+    // Read meanwhile in full, or dropped by reread().
+    if (!m_reading)
+        return;
+    if (!readMore(kSliceAttempts))
+        QTimer::singleShot(0, this, &PracticeRecorder::readSlice);
 }
 
 void PracticeRecorder::problemShown()

@@ -23,9 +23,10 @@ struct Platform;
 // A write that fails mid-drill never interrupts the pupil: it is announced once to a
 // screen reader and shown in the progress window.
 //
-// It also keeps the record folded into facts and days: read from the store once, on a
-// turn of the event loop after the first frame (or when first asked for), and then kept
-// up to date with each attempt stored, so that the progress window only draws it.
+// It also keeps the record folded into facts and days: read from the store once, a slice
+// on each turn of the event loop after the first frame (the rest at once when asked for
+// before the slices are done), and then kept up to date with each attempt stored, so that
+// the progress window only draws it.
 // For practice that adapts to the pupil it gives the drill that record, while the switch
 // is on for the pupil (read from the store once it is open, and again on reread()).
 class PracticeRecorder : public QObject, public AdaptiveRecordSource
@@ -72,7 +73,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Attempts folded on one turn of the event loop while reading after the first frame:
+    // a few milliseconds.
+    static constexpr int kSliceAttempts = 2000;
+
     void record(Operation op, int left, int right, const QString& answer, AttemptVerdict verdict);
+    void beginReading();
+    // Reads up to limit attempts more (all that are left when 0); true when the record is
+    // read in full.
+    bool readMore(int limit);
+    void readSlice();
 
     RecordStore* m_store;
     MessageBoxes& m_messages;
@@ -85,6 +95,10 @@ private:
     FactRecord m_record;
     bool m_loaded = false;
     bool m_adapts = false;
+    // While the record is read in slices: whose, and the last attempt read.
+    bool m_reading = false;
+    qint64 m_readPupil = 0;
+    qint64 m_readAfter = 0;
 
     QElapsedTimer m_shownAt;
     bool m_opensShowing = false;

@@ -67,6 +67,8 @@ private Q_SLOTS:
     void failureMidDrillLeavesTheKeys();
     void drillClosedAndStartedAgainShows();
     void attemptsAfterTheFirstReadShow();
+    void readInSlicesAfterTheFirstFrame_data();
+    void readInSlicesAfterTheFirstFrame();
     void facesMenuOpensIt();
     void wideRangeListsWeakestFirst();
     void csvRoundTrip();
@@ -287,6 +289,80 @@ void TestProgressDialog::attemptsAfterTheFirstReadShow()
     });
     QVERIFY(d.throughKeys({Qt::Key_F8}, script).isEmpty());
     QVERIFY2(summary.contains(u"Attempts today: 2"_qs), qPrintable(summary));
+}
+
+void TestProgressDialog::readInSlicesAfterTheFirstFrame_data()
+{
+    QTest::addColumn<int>("storedMeanwhile");
+    QTest::addColumn<bool>("slicesDone");
+    QTest::addColumn<bool>("thresholdChanged");
+    QTest::newRow("asked at once") << 0 << false << false;
+    QTest::newRow("asked after the slices") << 0 << true << false;
+    QTest::newRow("attempts stored while reading") << 3 << false << false;
+    QTest::newRow("attempts stored while reading, asked after") << 3 << true << false;
+    QTest::newRow("threshold changed while reading") << 3 << false << true;
+}
+
+// The recorder reads the record a slice at a time after the first frame; whenever it is
+// asked, it holds every attempt in the file once, folded as a read of the store folds them.
+void TestProgressDialog::readInSlicesAfterTheFirstFrame()
+{
+    QFETCH(int, storedMeanwhile);
+    QFETCH(bool, slicesDone);
+    QFETCH(bool, thresholdChanged);
+    TestPlatform tp;
+    constexpr int kStored = 4500; // more than two slices
+    {
+        RecordStore filling(recordFolder(tp));
+        QCOMPARE(filling.open(), RecordStore::Problem::None);
+        RecordedAttempt a;
+        for (int i = 0; i < kStored; ++i) {
+            a.day = tp.clock.today().addDays(i / 300 - 20);
+            a.operation = kOperations[i % kOperationCount];
+            a.left = 1 + i * 7 % 12;
+            a.right = 1 + i * 5 % 12;
+            a.verdict = i % 9 == 0 ? AttemptVerdict::Wrong : AttemptVerdict::Right;
+            a.responseMs = 1000 + i * 37 % 4000;
+            a.opensShowing = i % 9 != 1;
+            QVERIFY(filling.add(a));
+        }
+    }
+    RecordStore store(recordFolder(tp));
+    tp.record = &store;
+    QWidget window;
+    PracticeRecorder recorder(tp.platform(), &window);
+    window.show();
+    QVERIFY(QTest::qWaitFor([&] { return recorder.isOpen(); }));
+    for (int i = 0; i < storedMeanwhile; ++i) {
+        recorder.problemShown();
+        recorder.judged(Operation::Multiplication, 3, 4, u"12"_qs, true);
+    }
+    if (thresholdChanged) {
+        QVERIFY(store.setThreshold(Threshold::untimed()));
+        recorder.reread();
+    }
+    if (slicesDone)
+        QTest::qWait(500);
+
+    const FactRecord& kept = recorder.record();
+    const FactRecord read = store.read();
+    QCOMPARE(kept.attemptCount(), kStored + storedMeanwhile);
+    QCOMPARE(kept.threshold(), read.threshold());
+    for (Operation op : kOperations) {
+        QCOMPARE(kept.progress(op), read.progress(op));
+        const QList<FactSummary> keptFacts = kept.seenFacts(op), readFacts = read.seenFacts(op);
+        QCOMPARE(keptFacts.size(), readFacts.size());
+        for (qsizetype i = 0; i < keptFacts.size(); ++i) {
+            QCOMPARE(keptFacts[i].fact, readFacts[i].fact);
+            QCOMPARE(keptFacts[i].attempts, readFacts[i].attempts);
+            QCOMPARE(keptFacts[i].medianMs, readFacts[i].medianMs);
+            QCOMPARE(keptFacts[i].state, readFacts[i].state);
+        }
+    }
+    // Kept up to date from here on, as before.
+    recorder.problemShown();
+    recorder.judged(Operation::Addition, 2, 2, u"4"_qs, true);
+    QCOMPARE(recorder.record().attemptCount(), kStored + storedMeanwhile + 1);
 }
 
 void TestProgressDialog::facesMenuOpensIt()
