@@ -41,7 +41,7 @@ inline constexpr int kNewPerSession = 4;
 // the session.
 inline constexpr int kFirstGap = 3;
 // The longest interval, in days, between showings of a fluent fact.
-inline constexpr int kLongestInterval = 32;
+inline constexpr int kLongestInterval = kLongestFluentInterval;
 } // namespace adaptive
 
 // The next problem's fact of op. session holds the problems shown so far in this session,
@@ -50,8 +50,5 @@ inline constexpr int kLongestInterval = 32;
 SessionProblem nextAdaptiveFact(const FactRecord& record, const QList<SessionProblem>& session,
                                 Operation op, const NumberRanges& ranges, QDate today,
                                 RandomSource& random, const Clock& clock);
-
-// Days until a fact whose showings end in this many fast right ones is due again.
-int fluentInterval(int fastRightRun);
 
 } // namespace quizzle

@@ -1,6 +1,7 @@
 #include "core/drillsession.h"
 
 #include "core/generator.h"
+#include "core/problempicker.h"
 #include "core/problemrow.h"
 #include "core/random.h"
 #include "core/scoring.h"
@@ -9,8 +10,9 @@
 
 namespace quizzle {
 
-DrillSession::DrillSession(RunState& run, RandomSource& random, const Clock& clock)
-    : m_run(run), m_random(random), m_clock(clock)
+DrillSession::DrillSession(RunState& run, RandomSource& random, const Clock& clock,
+                           ProblemPicker* picker)
+    : m_run(run), m_random(random), m_clock(clock), m_picker(picker)
 {
 }
 
@@ -59,8 +61,10 @@ std::optional<DrillSession::Verdict> DrillSession::judge()
     Verdict verdict;
     verdict.answer = m_typed.isEmpty() ? QStringLiteral("0") : m_typed;
     verdict.right = verdict.answer.toInt() == correctAnswer(op, m_left, m_right);
-    m_run.log.append(
-        {m_left, op, m_right, verdict.answer, verdict.right ? Outcome::Correct : Outcome::Wrong});
+    const Attempt attempt{m_left, op, m_right, verdict.answer,
+                          verdict.right ? Outcome::Correct : Outcome::Wrong};
+    m_run.log.append(attempt);
+    attempted(attempt);
     m_typed.clear();
     if (verdict.right) {
         if (m_run.usePraise) {
@@ -90,6 +94,7 @@ std::optional<Attempt> DrillSession::solve()
     m_tallies.wrong = countUp(m_tallies.wrong);
     m_run.report.wrong = m_tallies.wrong;
     m_run.log.append(attempt);
+    attempted(attempt);
     m_typed.clear();
     updateSkill();
     nextProblem();
@@ -115,9 +120,16 @@ const QString& DrillSession::skillText() const
     return m_scored ? m_run.skillText : none;
 }
 
+void DrillSession::attempted(const Attempt& attempt)
+{
+    if (m_onAttempt)
+        m_onAttempt(attempt);
+}
+
 void DrillSession::nextProblem()
 {
-    const Problem problem = drawProblem(*m_operation, m_run.ranges, m_random, m_clock);
+    const Problem problem = m_picker ? m_picker->pick(*m_operation, m_run.ranges, m_random, m_clock)
+                                     : drawProblem(*m_operation, m_run.ranges, m_random, m_clock);
     m_left = problem.left;
     m_right = problem.right;
     m_typed.clear();

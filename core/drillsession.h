@@ -6,12 +6,14 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace quizzle {
 
 class RandomSource;
 class Clock;
+class ProblemPicker;
 
 // One pupil's drill: the operation chosen, the problem on show, the answer being typed,
 // judging, solving, the session's clock and counters, and the score and skill they give.
@@ -24,7 +26,14 @@ class Clock;
 class DrillSession
 {
 public:
-    DrillSession(RunState& run, RandomSource& random, const Clock& clock);
+    // Without a picker, each problem is drawn at random from the range (drawProblem).
+    DrillSession(RunState& run, RandomSource& random, const Clock& clock,
+                 ProblemPicker* picker = nullptr);
+    // The picker of the problems from the next one on; none for the random draw.
+    void setPicker(ProblemPicker* picker) { m_picker = picker; }
+    // Told of every attempt as it is judged or solved, before the next problem is chosen,
+    // so that a picker reading the lasting record finds it there.
+    void onAttempt(std::function<void(const Attempt&)> hook) { m_onAttempt = std::move(hook); }
 
     // Starts a session of op and shows its first problem.
     void begin(Operation op);
@@ -83,9 +92,13 @@ private:
     void nextProblem();
     void updateSkill();
 
+    void attempted(const Attempt& attempt);
+
     RunState& m_run;
     RandomSource& m_random;
     const Clock& m_clock;
+    ProblemPicker* m_picker;
+    std::function<void(const Attempt&)> m_onAttempt;
 
     std::optional<Operation> m_operation;
     bool m_hasProblem = false;

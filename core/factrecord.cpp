@@ -8,6 +8,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <set>
 
 namespace quizzle {
 
@@ -129,6 +130,13 @@ FactState factState(const QList<ShowingOutcome>& showings)
     return FactState::Learning;
 }
 
+int fluentInterval(int fastRightRun)
+{
+    // Two fast right showings in a row (fluent) wait a day, each more doubles it.
+    const int doublings = std::clamp(fastRightRun - 2, 0, 5);
+    return std::min(1 << doublings, kLongestFluentInterval);
+}
+
 QString stateName(FactState state)
 {
     switch (state) {
@@ -224,11 +232,115 @@ int FactSpace::factCount() const
     return count;
 }
 
+struct FactRecord::Queues
+{
+    struct Entry
+    {
+        qint64 day = 0;
+        int first = 0;
+        int second = 0;
+
+        friend auto operator<=>(const Entry&, const Entry&) = default;
+    };
+    std::array<std::array<std::set<Entry>, kQueueCount>, kOperationCount> sets;
+
+    // The queues a fact's log puts it in, with its day in each.
+    template <typename Put> static void entries(const FactLog& log, Put&& put)
+    {
+        const bool fluent = log.state == FactState::Fluent;
+        const bool known = isKnown(log);
+        const qint64 last = log.lastDay.toJulianDay();
+        if (log.lastMissedDay.isValid() && log.lastMissedDay == log.lastDay) {
+            put(!known   ? Queue::WaitingUnknown
+                : fluent ? Queue::WaitingFluent
+                         : Queue::WaitingKnown,
+                last);
+        } else if (!known) {
+            put(Queue::Unknown, last);
+        } else if (!fluent) {
+            put(Queue::Known, last);
+        } else {
+            put(Queue::Fluent, last);
+            put(Queue::FluentDue, last + fluentInterval(log.fastRightRun));
+        }
+    }
+    void insert(const Fact& fact, const FactLog& log)
+    {
+        auto& op = sets[indexOf(fact.operation)];
+        entries(log, [&](Queue q, qint64 day) {
+            op[int(q)].insert({day, fact.first, fact.second});
+        });
+    }
+    void erase(const Fact& fact, const FactLog& log)
+    {
+        auto& op = sets[indexOf(fact.operation)];
+        entries(log, [&](Queue q, qint64 day) {
+            op[int(q)].erase({day, fact.first, fact.second});
+        });
+    }
+};
+
+FactRecord::QueuesHolder::QueuesHolder() = default;
+FactRecord::QueuesHolder::QueuesHolder(const QueuesHolder&) {}
+FactRecord::QueuesHolder& FactRecord::QueuesHolder::operator=(const QueuesHolder& other)
+{
+    if (this != &other)
+        queues.reset();
+    return *this;
+}
+FactRecord::QueuesHolder::QueuesHolder(QueuesHolder&&) noexcept = default;
+FactRecord::QueuesHolder& FactRecord::QueuesHolder::operator=(QueuesHolder&&) noexcept = default;
+FactRecord::QueuesHolder::~QueuesHolder() = default;
+
+FactRecord::Queues& FactRecord::queues() const
+{
+    if (!m_queues.queues) {
+        m_queues.queues = std::make_unique<Queues>();
+        for (auto it = m_facts.cbegin(); it != m_facts.cend(); ++it)
+            m_queues.queues->insert(it.key(), *it);
+    }
+    return *m_queues.queues;
+}
+
+std::optional<FactRecord::Queued>
+FactRecord::firstQueued(Operation op, Queue queue,
+                        const std::function<bool(const Fact&)>& accept) const
+{
+    for (const Queues::Entry& e : queues().sets[indexOf(op)][int(queue)]) {
+        const Fact fact{op, e.first, e.second};
+        if (accept(fact))
+            return Queued{fact, QDate::fromJulianDay(e.day)};
+    }
+    return std::nullopt;
+}
+
+bool FactRecord::isKnown(const FactLog& log)
+{
+    return log.state == FactState::Fluent || log.fastRightRun == log.showings.size();
+}
+
+FactRecord::FactHistory FactRecord::historyOf(const FactLog& log)
+{
+    return {log.showings, log.lastDay,  log.lastMissedDay,
+            log.state,    isKnown(log), log.fastRightRun};
+}
+
+std::optional<FactRecord::FactHistory> FactRecord::history(const Fact& fact) const
+{
+    const auto it = m_facts.constFind(fact);
+    if (it == m_facts.cend())
+        return std::nullopt;
+    return historyOf(*it);
+}
+
 void FactRecord::add(const RecordedAttempt& attempt)
 {
     ++m_attemptCount;
     const Fact fact = factOf(attempt.operation, attempt.left, attempt.right);
     FactLog& log = m_facts[fact];
+    Queues* queued = m_queues.queues.get();
+    if (queued && log.attempts > 0)
+        queued->erase(fact, log);
     ++log.attempts;
     if (attempt.verdict == AttemptVerdict::Right)
         ++log.right;
@@ -241,6 +353,7 @@ void FactRecord::add(const RecordedAttempt& attempt)
         const ShowingOutcome outcome =
             showingOutcome(attempt.verdict, attempt.responseMs, m_threshold);
         log.showings.append(outcome);
+        log.fastRightRun = outcome == ShowingOutcome::FastRight ? log.fastRightRun + 1 : 0;
         if (outcome == ShowingOutcome::Missed &&
             (!log.lastMissedDay.isValid() || attempt.day > log.lastMissedDay))
             log.lastMissedDay = attempt.day;
@@ -253,6 +366,8 @@ void FactRecord::add(const RecordedAttempt& attempt)
                 ++m_fluent[op];
         }
     }
+    if (queued)
+        queued->insert(fact, log);
     DayProgress& day = m_days[op][attempt.day];
     day.day = attempt.day;
     ++day.attempts;

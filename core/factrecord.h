@@ -14,6 +14,8 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace quizzle {
@@ -105,6 +107,11 @@ enum class FactState { NotSeen, Missed, Fluent, Slow, Learning };
 // The state of a fact from its showings, oldest first.
 FactState factState(const QList<ShowingOutcome>& showings);
 
+// The longest interval, in days, between showings of a fluent fact.
+inline constexpr int kLongestFluentInterval = 32;
+// Days until a fact whose showings end in this many fast right ones is due again.
+int fluentInterval(int fastRightRun);
+
 // "fluent", "not seen" ...
 QString stateName(FactState state);
 // A one-character mark that tells the state apart without colour: "+" fluent, "~" slow,
@@ -184,16 +191,46 @@ public:
         QDate lastDay;
         QDate lastMissedDay; // the last day one of its showings was missed
         FactState state;
+        bool known;       // fluent, or fast right at every showing so far
+        int fastRightRun; // showings at the end fast right in a row
     };
     // Calls visit(fact, history) for every fact of op seen.
     template <typename Visit> void forEachSeen(Operation op, Visit&& visit) const
     {
         for (auto it = m_facts.cbegin(); it != m_facts.cend(); ++it) {
             if (it.key().operation == op)
-                visit(it.key(),
-                      FactHistory{it->showings, it->lastDay, it->lastMissedDay, it->state});
+                visit(it.key(), historyOf(*it));
         }
     }
+    // The history of a fact seen; nothing for one not seen.
+    std::optional<FactHistory> history(const Fact& fact) const;
+
+    // The seen facts of an operation in the groups that choosing the next problem reads.
+    // A fact missed on the last day it was seen waits to come back (by whether it is
+    // known and fluent); any other is not known, known and not yet fluent, or fluent.
+    enum class Queue {
+        WaitingUnknown,
+        WaitingKnown,
+        WaitingFluent,
+        Unknown,
+        Known,
+        Fluent,
+        FluentDue, // the fluent ones again, by the day each is due
+    };
+    static constexpr int kQueueCount = 7;
+    // The first fact of the queue that accept takes, and its day: the queues are ordered
+    // by the last day each fact was seen (FluentDue by the day it is due), then by the
+    // fact's numbers. The queues are built on the first call and kept up to date by add()
+    // from then on, so a choice reads only the facts it skips.
+    struct Queued
+    {
+        Fact fact;
+        QDate day;
+    };
+    std::optional<Queued> firstQueued(Operation op, Queue queue,
+                                      const std::function<bool(const Fact&)>& accept) const;
+    // Sorts the facts into the queues now, ahead of the first choice.
+    void prepareQueues() const { queues(); }
 
 private:
     struct FactLog
@@ -205,12 +242,31 @@ private:
         QDate lastDay;
         QDate lastMissedDay;
         FactState state = FactState::NotSeen;
+        int fastRightRun = 0;
     };
+    static bool isKnown(const FactLog& log);
+    static FactHistory historyOf(const FactLog& log);
+
+    // The queues, built when first asked for. A copy of the record builds its own.
+    struct Queues;
+    struct QueuesHolder
+    {
+        QueuesHolder();
+        QueuesHolder(const QueuesHolder&);
+        QueuesHolder& operator=(const QueuesHolder&);
+        QueuesHolder(QueuesHolder&&) noexcept;
+        QueuesHolder& operator=(QueuesHolder&&) noexcept;
+        ~QueuesHolder();
+        std::unique_ptr<Queues> queues;
+    };
+    Queues& queues() const;
+
     Threshold m_threshold;
     int m_attemptCount = 0;
     QHash<Fact, FactLog> m_facts;
     std::array<QMap<QDate, DayProgress>, kOperationCount> m_days;
     std::array<int, kOperationCount> m_fluent{};
+    mutable QueuesHolder m_queues;
 };
 
 // CSV: RFC 4180 fields and rows (CRLF), and the whole export as UTF-8 with a byte-order

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/adaptivepractice.h"
 #include "core/attemptlog.h"
 #include "core/operation.h"
 #include "core/pupils.h"
@@ -63,6 +64,9 @@ struct RunState
     QString skillText;
     // Every finished attempt of the run, of every session.
     AttemptLog log;
+    // The problems shown in the pupil's session, from the start or from the pupil being
+    // chosen, for practice that adapts to the pupil.
+    QList<SessionProblem> pupilSession;
 
     // The password record accepted in this run, never the typed text; empty until then.
     QString passwordGrant;

@@ -1318,6 +1318,14 @@ Möchtest du das Lösungsblatt stattdessen als PDF-Datei speichern?</translation
         <translation>Der Fortschritt der Grundaufgaben konnte nicht als PDF-Datei gespeichert werden.</translation>
     </message>
     <message>
+        <source>Practice &amp;adapts to the pupil</source>
+        <translation>Übung passt sich dem Schüler &amp;an</translation>
+    </message>
+    <message>
+        <source>Missed facts come back soon and again the next time; new facts come a few at a time</source>
+        <translation>Verfehlte Grundaufgaben kommen bald und beim nächsten Mal wieder; neue Grundaufgaben kommen nur wenige auf einmal</translation>
+    </message>
+    <message>
         <source>Fact Progress — %1</source>
         <extracomment>The title of the progress window while a pupil practises: %1 is the pupil&apos;s name.</extracomment>
         <translation>Fortschritt der Grundaufgaben — %1</translation>

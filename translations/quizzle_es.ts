@@ -1318,6 +1318,14 @@ Save the answer sheet as a PDF file instead?</source>
         <translation>No se pudo guardar el progreso de los hechos numéricos como archivo PDF.</translation>
     </message>
     <message>
+        <source>Practice &amp;adapts to the pupil</source>
+        <translation>La práctica se a&amp;dapta al alumno</translation>
+    </message>
+    <message>
+        <source>Missed facts come back soon and again the next time; new facts come a few at a time</source>
+        <translation>Los hechos numéricos fallados vuelven pronto y otra vez la próxima vez; los nuevos llegan pocos a la vez</translation>
+    </message>
+    <message>
         <source>Fact Progress — %1</source>
         <extracomment>The title of the progress window while a pupil practises: %1 is the pupil&apos;s name.</extracomment>
         <translation>Progreso de los hechos numéricos — %1</translation>

@@ -1318,6 +1318,14 @@ Enregistrer plutôt le corrigé en fichier PDF&#xa0;?</translation>
         <translation>Impossible d&apos;enregistrer le progrès des faits numériques dans un fichier PDF.</translation>
     </message>
     <message>
+        <source>Practice &amp;adapts to the pupil</source>
+        <translation>L&apos;entraînement s&apos;&amp;adapte à l&apos;élève</translation>
+    </message>
+    <message>
+        <source>Missed facts come back soon and again the next time; new facts come a few at a time</source>
+        <translation>Les faits numériques manqués reviennent bientôt, puis la fois suivante&#xa0;; les nouveaux arrivent quelques-uns à la fois</translation>
+    </message>
+    <message>
         <source>Fact Progress — %1</source>
         <extracomment>The title of the progress window while a pupil practises: %1 is the pupil&apos;s name.</extracomment>
         <translation>Progrès des faits numériques — %1</translation>

@@ -1318,6 +1318,14 @@ Save the answer sheet as a PDF file instead?</source>
         <translation>Не вдалося зберегти успіхи табличних випадків у файл PDF.</translation>
     </message>
     <message>
+        <source>Practice &amp;adapts to the pupil</source>
+        <translation>Вправи &amp;підлаштовуються під учня</translation>
+    </message>
+    <message>
+        <source>Missed facts come back soon and again the next time; new facts come a few at a time</source>
+        <translation>Табличні випадки, які не розв&apos;язано, повертаються незабаром і наступного разу; нові з&apos;являються по кілька</translation>
+    </message>
+    <message>
         <source>Fact Progress — %1</source>
         <extracomment>The title of the progress window while a pupil practises: %1 is the pupil&apos;s name.</extracomment>
         <translation>Успіхи табличних випадків — %1</translation>

@@ -1,6 +1,7 @@
 #include "windows/mainwindow.h"
 
 #include "core/generator.h"
+#include "core/problempicker.h"
 #include "core/problemrow.h"
 #include "core/random.h"
 #include "core/runstate.h"
@@ -374,6 +375,16 @@ MainWindow::MainWindow(RunState& run, const Platform& platform)
     QAccessible::installFactory(accessibleMainWindow);
     buildFace();
     m_recorder = new PracticeRecorder(m_platform, this);
+    m_picker = std::make_unique<AdaptivePicker>(*m_recorder, m_run.pupilSession);
+    m_session.setPicker(m_picker.get());
+    // Each attempt is in the record before the next problem is chosen.
+    m_session.onAttempt([this](const Attempt& a) {
+        if (a.outcome == Outcome::Assisted)
+            m_recorder->solved(a.operation, a.left, a.right);
+        else
+            m_recorder->judged(a.operation, a.left, a.right, a.answer,
+                               a.outcome == Outcome::Correct);
+    });
     connect(m_recorder, &PracticeRecorder::startedUp, this,
             [this] { QTimer::singleShot(0, this, &MainWindow::askWhoAtStart); });
     startUp();
@@ -738,13 +749,9 @@ void MainWindow::eraseDigit()
 
 void MainWindow::judgeAnswer()
 {
-    const auto op = m_session.operation();
-    const int left = m_session.left();
-    const int right = m_session.right();
     const auto verdict = m_session.judge();
     if (!verdict)
         return;
-    m_recorder->judged(*op, left, right, verdict->answer, verdict->right);
     if (verdict->right) {
         setTextColour(m_verdictLabel, kRightColour);
         if (verdict->praise.isEmpty())
@@ -773,7 +780,6 @@ void MainWindow::solveForPupil()
     const auto solved = m_session.solve();
     if (!solved)
         return;
-    m_recorder->solved(solved->operation, solved->left, solved->right);
     m_verdictLabel->setText(
         attemptProblemText(solved->left, solved->operation, solved->right, solved->answer));
     m_infoLabel->setText(tr("Next one! Type the Answer and press the Enter key to continue"));

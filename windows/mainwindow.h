@@ -49,6 +49,7 @@
 #include <QKeyCombination>
 
 #include <array>
+#include <memory>
 
 class QLabel;
 class QTimer;
@@ -65,6 +66,7 @@ class TextButton;
 class SpokenLine;
 class Announcer;
 class PracticeRecorder;
+class AdaptivePicker;
 
 // The drill's 25 pictures, numbered from 1: green operand digits 1-9 and 0, red answer
 // digits 1-9 and 0, the four operation signs, the equals sign.
@@ -211,6 +213,8 @@ private:
     SpokenLine* m_answerLine = nullptr;
     Announcer* m_notice = nullptr;
     PracticeRecorder* m_recorder = nullptr;
+    // Draws the drill's problems: adapts them to the pupil when the recorder says so.
+    std::unique_ptr<AdaptivePicker> m_picker;
     QMenu* m_faceMenu = nullptr;
     // Whether pupils are listed in the record, as last looked up.
     bool m_pupilsListed = false;

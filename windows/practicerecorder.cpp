@@ -93,6 +93,7 @@ void PracticeRecorder::openNow()
     m_opened = true;
     m_store->open();
     m_problemText = quizzle::problemText(*m_store);
+    m_adapts = m_store->adapts();
     Q_EMIT opened();
 }
 
@@ -117,6 +118,25 @@ void PracticeRecorder::reread()
 {
     m_loaded = false;
     m_reading = false;
+    m_adapts = m_opened && m_store && m_store->adapts();
+}
+
+bool PracticeRecorder::setAdapts(bool on)
+{
+    openNow();
+    if (!m_store || !m_store->setAdapts(on))
+        return false;
+    m_adapts = on;
+    if (on && m_loaded)
+        m_record.prepareQueues();
+    return true;
+}
+
+const FactRecord* PracticeRecorder::adaptiveRecord()
+{
+    if (!m_adapts || !m_opened || !m_store->isRecording())
+        return nullptr;
+    return &record();
 }
 
 void PracticeRecorder::beginReading()
@@ -134,6 +154,10 @@ bool PracticeRecorder::readMore(int limit)
         return false;
     m_reading = false;
     m_loaded = true;
+    // When practice adapts, its queues too, so that the drill's first choice does not wait
+    // for them.
+    if (m_adapts)
+        m_record.prepareQueues();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/factrecord.h"
+#include "core/problempicker.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -26,7 +27,9 @@ struct Platform;
 // on each turn of the event loop after the first frame (the rest at once when asked for
 // before the slices are done), and then kept up to date with each attempt stored, so that
 // the progress window only draws it.
-class PracticeRecorder : public QObject
+// For practice that adapts to the pupil it gives the drill that record, while the switch
+// is on for the pupil (read from the store once it is open, and again on reread()).
+class PracticeRecorder : public QObject, public AdaptiveRecordSource
 {
     Q_OBJECT
 public:
@@ -45,7 +48,15 @@ public:
     const FactRecord& record();
     // Drops the folded record, so that the next record() reads the store again (after the
     // threshold changed or the record was forgotten).
+    // Also reads the adapting switch again (another pupil chosen).
     void reread();
+
+    // Whether practice adapts to the pupil, as last read or set.
+    bool adapts() const { return m_adapts; }
+    // Turns it on or off for the pupil, in the store; false when the store did not take it.
+    bool setAdapts(bool on);
+    // The folded record while practice adapts and the record is kept; nothing otherwise.
+    const FactRecord* adaptiveRecord() override;
 
     // A new problem is on show.
     void problemShown();
@@ -83,6 +94,7 @@ private:
     QString m_problemText;
     FactRecord m_record;
     bool m_loaded = false;
+    bool m_adapts = false;
     // While the record is read in slices: whose, and the last attempt read.
     bool m_reading = false;
     qint64 m_readPupil = 0;

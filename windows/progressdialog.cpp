@@ -13,6 +13,7 @@
 #include "windows/recordfiles.h"
 #include "windows/twips.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -145,8 +146,18 @@ void ProgressDialog::build()
     m_threshold->setToolTip(tr("A right first answer within this time counts as fast"));
     for (const Threshold& t : Threshold::choices())
         m_threshold->addItem(t.text(), t.ms());
-    commands->addWidget(thresholdLabel);
-    commands->addWidget(m_threshold);
+    // The teacher's settings for the pupil on a row of their own, above the commands.
+    auto* settings = new QHBoxLayout;
+    settings->addWidget(thresholdLabel);
+    settings->addWidget(m_threshold);
+    settings->addSpacing(px(kCellSide));
+    m_adapts = new QCheckBox(tr("Practice &adapts to the pupil"), this);
+    m_adapts->setObjectName(QStringLiteral("chkAdapts"));
+    m_adapts->setToolTip(tr("Missed facts come back soon and again the next time; new facts "
+                            "come a few at a time"));
+    settings->addWidget(m_adapts);
+    settings->addStretch(1);
+    layout->addLayout(settings);
     commands->addStretch(1);
     m_print = new QPushButton(tr("&Print"), this);
     m_print->setObjectName(QStringLiteral("cmdPrint"));
@@ -163,6 +174,7 @@ void ProgressDialog::build()
     layout->addLayout(commands);
 
     connect(m_threshold, &QComboBox::activated, this, &ProgressDialog::changeThreshold);
+    connect(m_adapts, &QCheckBox::clicked, this, &ProgressDialog::changeAdapts);
     connect(m_print, &QPushButton::clicked, this, &ProgressDialog::print);
     connect(m_export, &QPushButton::clicked, this, &ProgressDialog::exportCsv);
     connect(m_forget, &QPushButton::clicked, this, &ProgressDialog::forget);
@@ -180,6 +192,8 @@ void ProgressDialog::load()
     showRecordState();
     const bool recording = store && store->isRecording();
     m_threshold->setEnabled(recording);
+    m_adapts->setChecked(m_recorder.adapts());
+    m_adapts->setEnabled(recording);
     m_forget->setEnabled(recording && m_record.attemptCount() > 0);
     m_class->setEnabled(recording);
     // The operation of the drill on show, otherwise the first with attempts.
@@ -337,6 +351,12 @@ void ProgressDialog::changeThreshold(int index)
     }
     m_recorder.reread();
     load();
+}
+
+void ProgressDialog::changeAdapts(bool on)
+{
+    if (on != m_recorder.adapts() && (!teacherAllowed() || !m_recorder.setAdapts(on)))
+        m_adapts->setChecked(m_recorder.adapts());
 }
 
 void ProgressDialog::forget()

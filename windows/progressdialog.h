@@ -7,6 +7,7 @@
 
 #include <array>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -22,7 +23,8 @@ class PracticeRecorder;
 // The lasting record, per operation: a grid of the facts in the range with a mark for
 // each fact's state (or, for a range too wide for a grid, the facts seen, weakest first),
 // a summary, and the progress over days as a table and a chart. The teacher sets the
-// fluency threshold here, prints, exports CSV, or forgets the record. Modal over the main
+// fluency threshold and whether practice adapts to the pupil here, prints, exports CSV, or
+// forgets the record. Modal over the main
 // window; reads the record afresh each time it is shown.
 class ProgressDialog : public QDialog
 {
@@ -52,6 +54,7 @@ private:
 
     bool teacherAllowed();
     void changeThreshold(int index);
+    void changeAdapts(bool on);
     void forget();
     void openPupils();
     void exportCsv();
@@ -67,6 +70,7 @@ private:
     std::array<Page, kOperationCount> m_pages;
     QLabel* m_recordLabel = nullptr;
     QComboBox* m_threshold = nullptr;
+    QCheckBox* m_adapts = nullptr;
     QPushButton* m_print = nullptr;
     QPushButton* m_export = nullptr;
     QPushButton* m_forget = nullptr;

@@ -1,4 +1,5 @@
 #include "core/adaptivepractice.h"
+#include "core/generator.h"
 #include "core/random.h"
 #include "core/runstate.h"
 
@@ -6,9 +7,12 @@
 #include <QTest>
 
 #include <algorithm>
+#include <tuple>
 
 using namespace quizzle;
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(quizzle::Range)
 
 namespace {
 
@@ -52,6 +56,112 @@ Fact parseFact(const QString& text)
     return product(sides.at(0).toInt(), sides.at(1).toInt());
 }
 
+// The rule as first written: every seen fact of the operation looked at for each choice.
+// The record's queues must choose exactly as it does.
+SessionProblem nextByScan(const FactRecord& record, const QList<SessionProblem>& session,
+                          Operation op, const NumberRanges& ranges, QDate today,
+                          RandomSource& random, const Clock& clock)
+{
+    struct Candidate
+    {
+        Fact fact;
+        qint64 key;
+    };
+    const auto offer = [](std::optional<Candidate>& best, const Fact& fact, qint64 key) {
+        if (!best || std::tuple(key, fact.first, fact.second) <
+                         std::tuple(best->key, best->fact.first, best->fact.second))
+            best = Candidate{fact, key};
+    };
+    const FactSpace space(op, ranges[op]);
+    const auto inSpace = [&](const Fact& f) {
+        return space.firsts().contains(f.first) && space.seconds().contains(f.second);
+    };
+    const auto n = int(session.size());
+    struct InSession
+    {
+        int last = -1;
+        int count = 0;
+    };
+    QHash<Fact, InSession> shown;
+    for (int i = 0; i < n; ++i) {
+        shown[session.at(i).fact].last = i;
+        ++shown[session.at(i).fact].count;
+    }
+    const bool hasPrevious = n > 0;
+    const Fact previous = hasPrevious ? session.last().fact : Fact{};
+    const bool previousReturned = n > 0 && session.last().returning;
+    std::optional<Candidate> waiting, learning, fluentDue, spare;
+    bool previousKnown = false, anyKnown = false;
+    int introduced = 0;
+    record.forEachSeen(op, [&](const Fact& fact, const FactRecord::FactHistory& h) {
+        if (!inSpace(fact))
+            return;
+        anyKnown = anyKnown || h.known;
+        const auto inSession = shown.constFind(fact);
+        const bool seenNow = inSession != shown.cend();
+        if (hasPrevious && fact == previous)
+            previousKnown = h.known;
+        if (seenNow && inSession->count == h.showings.size() &&
+            h.showings.first() != ShowingOutcome::FastRight)
+            ++introduced;
+        if (hasPrevious && fact == previous)
+            return;
+        const qint64 sinceShown = seenNow ? n - inSession->last : 0;
+        const qint64 kind = !h.known ? 0 : h.state != FactState::Fluent ? 1 : 2;
+        offer(spare, fact,
+              (kind << 44) + (seenNow ? (qint64(1) << 41) - sinceShown : h.lastDay.toJulianDay()));
+        if (seenNow && h.state == FactState::Missed) {
+            offer(waiting, fact, (qint64(1) << 40) + inSession->last);
+            return;
+        }
+        if (!seenNow && h.lastMissedDay.isValid() && h.lastMissedDay == h.lastDay) {
+            offer(waiting, fact, h.lastDay.toJulianDay());
+            return;
+        }
+        if (!h.known) {
+            if (seenNow) {
+                const int gap = adaptive::kFirstGap << std::min(inSession->count - 1, 4);
+                if (sinceShown >= gap)
+                    offer(learning, fact, -(sinceShown - gap));
+            } else if (h.lastDay < today) {
+                offer(learning, fact, (qint64(1) << 40) + h.lastDay.toJulianDay());
+            }
+        } else if (!seenNow && h.state != FactState::Fluent) {
+            if (h.lastDay < today)
+                offer(learning, fact, (qint64(1) << 42) + h.lastDay.toJulianDay());
+        } else if (!seenNow) {
+            const qint64 due = h.lastDay.toJulianDay() + fluentInterval(h.fastRightRun);
+            if (due <= today.toJulianDay())
+                offer(fluentDue, fact, due);
+        }
+    });
+    if (waiting && !previousReturned)
+        return {waiting->fact, true};
+    if (learning)
+        return {learning->fact, false};
+    if (introduced < adaptive::kNewPerSession && (previousKnown || !anyKnown || !hasPrevious)) {
+        for (int i = 0; i < 32; ++i) {
+            const Problem p = drawProblem(op, ranges, random, clock);
+            const Fact fact = factOf(op, p.left, p.right);
+            if (record.summary(fact).state == FactState::NotSeen && inSpace(fact) &&
+                !shown.contains(fact))
+                return {fact, false};
+        }
+    }
+    if (fluentDue)
+        return {fluentDue->fact, false};
+    if (spare)
+        return {spare->fact, false};
+    Fact fact;
+    for (int i = 0; i < 32; ++i) {
+        const Problem p = drawProblem(op, ranges, random, clock);
+        fact = factOf(op, p.left, p.right);
+        if (!hasPrevious || fact != previous)
+            break;
+    }
+    return {fact, false};
+}
+
 } // namespace
 
 class TestAdaptivePractice : public QObject
@@ -63,6 +173,8 @@ private Q_SLOTS:
     void session_data();
     void session();
     void fluentIntervalsGrow();
+    void sameChoiceAsAScan_data();
+    void sameChoiceAsAScan();
 };
 
 void TestAdaptivePractice::nextFact_data()
@@ -235,6 +347,51 @@ void TestAdaptivePractice::fluentIntervalsGrow()
     }
     QCOMPARE(fluentInterval(2), 1);
     QCOMPARE_GT(fluentInterval(4), fluentInterval(3));
+}
+
+void TestAdaptivePractice::sameChoiceAsAScan_data()
+{
+    // Sessions of a pupil whose answers follow from the fact, over days and gaps, with
+    // facts of another range in the record: the choices of the record's queues and of a
+    // plain scan, problem by problem.
+    QTest::addColumn<int>("op");
+    QTest::addColumn<Range>("range");
+    QTest::addColumn<Range>("earlier"); // the range of the first days' practice
+    QTest::newRow("multiplication 1 to 10")
+        << int(Operation::Multiplication) << Range{1, 10} << Range{1, 10};
+    QTest::newRow("multiplication, earlier 2 to 12")
+        << int(Operation::Multiplication) << Range{1, 10} << Range{2, 12};
+    QTest::newRow("addition 0 to 30") << int(Operation::Addition) << Range{0, 30} << Range{0, 30};
+    QTest::newRow("subtraction 0 to 20, earlier 5 to 40")
+        << int(Operation::Subtraction) << Range{0, 20} << Range{5, 40};
+    QTest::newRow("division 2 to 40") << int(Operation::Division) << Range{2, 40} << Range{2, 40};
+}
+
+void TestAdaptivePractice::sameChoiceAsAScan()
+{
+    QFETCH(int, op);
+    QFETCH(Range, range);
+    QFETCH(Range, earlier);
+    const auto operation = Operation(op);
+    FactRecord record;
+    MixingRandom indexedRandom(5), scanRandom(5);
+    FixedClock clock(36000, kToday);
+    for (int day = 0; day < 24; day += 1 + day % 3) {
+        NumberRanges ranges;
+        ranges[operation] = day < 6 ? earlier : range;
+        const QDate today = kToday.addDays(day);
+        QList<SessionProblem> session;
+        for (int i = 0; i < 25; ++i) {
+            clock.set(36000 + 5 * (day * 25 + i));
+            const SessionProblem next =
+                nextAdaptiveFact(record, session, operation, ranges, today, indexedRandom, clock);
+            QCOMPARE(nextByScan(record, session, operation, ranges, today, scanRandom, clock),
+                     next);
+            const int h = (next.fact.first * 7 + next.fact.second * 13 + day + i / 7) % 10;
+            show(record, today, next.fact, h < 5 ? u'F' : h < 8 ? u'S' : u'M');
+            session.append(next);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestAdaptivePractice)

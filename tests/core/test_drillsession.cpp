@@ -1,4 +1,5 @@
 #include "core/drillsession.h"
+#include "core/problempicker.h"
 #include "core/random.h"
 #include "core/runstate.h"
 #include "core/scoring.h"
@@ -48,6 +49,38 @@ struct Drill
     DrillSession session{run, random, clock};
 };
 
+// The record as the drill's hook keeps it, given to the picker while the switch is on.
+class RecordSource final : public AdaptiveRecordSource
+{
+public:
+    const FactRecord* adaptiveRecord() override
+    {
+        ++asked;
+        return adapts ? &record : nullptr;
+    }
+    void keep(const Attempt& a, QDate day)
+    {
+        RecordedAttempt r;
+        r.day = day;
+        r.operation = a.operation;
+        r.left = a.left;
+        r.right = a.right;
+        r.answer = a.answer;
+        r.verdict = a.outcome == Outcome::Correct ? AttemptVerdict::Right
+                    : a.outcome == Outcome::Wrong ? AttemptVerdict::Wrong
+                                                  : AttemptVerdict::Solved;
+        r.responseMs = 1000;
+        r.opensShowing = opensShowing;
+        opensShowing = a.outcome != Outcome::Wrong;
+        record.add(r);
+    }
+
+    bool adapts = false;
+    FactRecord record;
+    bool opensShowing = true;
+    int asked = 0;
+};
+
 } // namespace
 
 class TestDrillSession : public QObject
@@ -65,6 +98,9 @@ private Q_SLOTS:
     void skill_data();
     void skill();
     void newSessionKeepsTheLogAndTheReport();
+    void pickerWithoutARecordDrawsAsToday_data();
+    void pickerWithoutARecordDrawsAsToday();
+    void adaptivePickerBringsBackAMissedFact();
 };
 
 void TestDrillSession::nothingHappensWithoutAProblem()
@@ -246,6 +282,71 @@ void TestDrillSession::newSessionKeepsTheLogAndTheReport()
     d.session.begin(Operation::Subtraction);
     QCOMPARE(d.session.tallies().problems, 1);
     QCOMPARE(d.run.report.problems, 1);
+}
+
+void TestDrillSession::pickerWithoutARecordDrawsAsToday_data()
+{
+    QTest::addColumn<bool>("praise");
+    QTest::newRow("praise off") << false;
+    QTest::newRow("praise on, a draw for each right answer") << true;
+}
+
+void TestDrillSession::pickerWithoutARecordDrawsAsToday()
+{
+    // The adaptive picker while the switch is off (or nothing is recorded) against the
+    // session's own random draw: the same problems from the same draws, in every operation.
+    QFETCH(bool, praise);
+    Drill today, picked;
+    RecordSource source;
+    AdaptivePicker picker(source, picked.run.pupilSession);
+    picked.session.setPicker(&picker);
+    today.run.usePraise = picked.run.usePraise = praise;
+    for (const Operation op : kOperations) {
+        today.session.begin(op);
+        picked.session.begin(op);
+        for (int i = 0; i < 30; ++i) {
+            QCOMPARE(picked.session.left(), today.session.left());
+            QCOMPARE(picked.session.right(), today.session.right());
+            for (Drill* d : {&today, &picked}) {
+                if (i % 5 == 2)
+                    d->answerWrong();
+                if (i % 7 == 3)
+                    d->session.solve();
+                else
+                    d->answerRight();
+            }
+        }
+    }
+    QCOMPARE(picked.run.log.attempts(), today.run.log.attempts());
+    QCOMPARE_GT(source.asked, 0);
+    // Every problem shown is kept for the pupil's session.
+    QCOMPARE(picked.run.pupilSession.size(), 4 * 31);
+}
+
+void TestDrillSession::adaptivePickerBringsBackAMissedFact()
+{
+    Drill d;
+    RecordSource source;
+    source.adapts = true;
+    d.session.onAttempt([&](const Attempt& a) {
+        source.keep(a, d.clock.today());
+        QCOMPARE(d.run.log.size(), source.record.attemptCount());
+    });
+    AdaptivePicker picker(source, d.run.pupilSession);
+    d.session.setPicker(&picker);
+    d.session.begin(Operation::Multiplication);
+    const Fact missed = factOf(Operation::Multiplication, d.session.left(), d.session.right());
+    d.answerWrong();
+    d.answerRight();
+    QList<Fact> next;
+    for (int i = 0; i < adaptive::kReturnWithin; ++i) {
+        next.append(factOf(Operation::Multiplication, d.session.left(), d.session.right()));
+        d.answerRight();
+    }
+    QVERIFY(next.first() != missed);
+    QVERIFY(next.contains(missed));
+    QCOMPARE(d.run.pupilSession.size(), 1 + adaptive::kReturnWithin + 1);
+    QVERIFY(d.run.pupilSession.at(next.indexOf(missed) + 1).returning);
 }
 
 QTEST_GUILESS_MAIN(TestDrillSession)

@@ -580,8 +580,8 @@ void TestProgressDialog::everyControlByTab()
     }
     reached.sort();
     QCOMPARE(reached,
-             (QStringList{u"cboThreshold"_qs, u"cmdClass"_qs, u"cmdClose"_qs, u"cmdExport"_qs,
-                          u"cmdForget"_qs, u"cmdPrint"_qs, u"cmdPupils"_qs,
+             (QStringList{u"cboThreshold"_qs, u"chkAdapts"_qs, u"cmdClass"_qs, u"cmdClose"_qs,
+                          u"cmdExport"_qs, u"cmdForget"_qs, u"cmdPrint"_qs, u"cmdPupils"_qs,
                           u"qt_tabwidget_tabbar"_qs, u"tblDays_0"_qs, u"tblFacts_0"_qs}));
 }
 
