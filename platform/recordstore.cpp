@@ -158,7 +158,8 @@ RecordStore::Problem RecordStore::openFile()
     // moment before SQLite would set its mode; SQLite gives its journals the same mode.
     QFile file(filePath());
     if (!file.exists()) {
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerFile))
+        // Another Quizzle starting at the same moment may make it first; that one is as good.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerFile) && !file.exists())
             return Problem::Unwritable;
         file.close();
     }
