@@ -1335,7 +1335,7 @@ Möchtest du das Lösungsblatt stattdessen als PDF-Datei speichern?</translation
         <translation>Sch&amp;üler…</translation>
     </message>
     <message>
-        <source>Cl&amp;ass...</source>
+        <source>C&amp;lass...</source>
         <translation>&amp;Klasse…</translation>
     </message>
     <message>
@@ -1394,7 +1394,7 @@ Möchtest du das Lösungsblatt stattdessen als PDF-Datei speichern?</translation
         <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
-        <source>Re&amp;name</source>
+        <source>&amp;Rename</source>
         <translation>&amp;Umbenennen</translation>
     </message>
     <message>

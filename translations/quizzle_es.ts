@@ -1335,7 +1335,7 @@ Save the answer sheet as a PDF file instead?</source>
         <translation>&amp;Alumnos…</translation>
     </message>
     <message>
-        <source>Cl&amp;ass...</source>
+        <source>C&amp;lass...</source>
         <translation>C&amp;lase…</translation>
     </message>
     <message>
@@ -1394,7 +1394,7 @@ Save the answer sheet as a PDF file instead?</source>
         <translation>Aña&amp;dir</translation>
     </message>
     <message>
-        <source>Re&amp;name</source>
+        <source>&amp;Rename</source>
         <translation>&amp;Renombrar</translation>
     </message>
     <message>

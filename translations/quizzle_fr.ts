@@ -1335,7 +1335,7 @@ Enregistrer plutôt le corrigé en fichier PDF&#xa0;?</translation>
         <translation>É&amp;lèves…</translation>
     </message>
     <message>
-        <source>Cl&amp;ass...</source>
+        <source>C&amp;lass...</source>
         <translation>&amp;Classe…</translation>
     </message>
     <message>
@@ -1394,7 +1394,7 @@ Enregistrer plutôt le corrigé en fichier PDF&#xa0;?</translation>
         <translation>&amp;Ajouter</translation>
     </message>
     <message>
-        <source>Re&amp;name</source>
+        <source>&amp;Rename</source>
         <translation>&amp;Renommer</translation>
     </message>
     <message>

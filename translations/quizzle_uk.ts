@@ -1335,7 +1335,7 @@ Save the answer sheet as a PDF file instead?</source>
         <translation>&amp;Учні…</translation>
     </message>
     <message>
-        <source>Cl&amp;ass...</source>
+        <source>C&amp;lass...</source>
         <translation>&amp;Клас…</translation>
     </message>
     <message>
@@ -1394,7 +1394,7 @@ Save the answer sheet as a PDF file instead?</source>
         <translation>&amp;Додати</translation>
     </message>
     <message>
-        <source>Re&amp;name</source>
+        <source>&amp;Rename</source>
         <translation>&amp;Перейменувати</translation>
     </message>
     <message>

@@ -130,7 +130,7 @@ void ProgressDialog::build()
     recordRow->addWidget(pupils);
     connect(pupils, &QPushButton::clicked, this, &ProgressDialog::openPupils);
     // The class view's button beside them.
-    m_class = new QPushButton(tr("Cl&ass..."), this);
+    m_class = new QPushButton(tr("C&lass..."), this);
     m_class->setObjectName(QStringLiteral("cmdClass"));
     m_class->setToolTip(tr("Every pupil's progress side by side"));
     m_class->setAutoDefault(false);

@@ -66,7 +66,7 @@ PupilsDialog::PupilsDialog(const Platform& platform, PracticeRecorder& recorder,
     auto* buttons = new QHBoxLayout;
     m_add = new QPushButton(tr("&Add"), this);
     m_add->setObjectName(QStringLiteral("cmdAdd"));
-    m_rename = new QPushButton(tr("Re&name"), this);
+    m_rename = new QPushButton(tr("&Rename"), this);
     m_rename->setObjectName(QStringLiteral("cmdRename"));
     m_remove = new QPushButton(tr("Re&move..."), this);
     m_remove->setObjectName(QStringLiteral("cmdRemove"));

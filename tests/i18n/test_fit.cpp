@@ -45,6 +45,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyleOptionButton>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -136,6 +137,51 @@ QStringList misfits(QWidget* root)
     return found;
 }
 
+// The letter after a text's mnemonic "&" (a doubled "&" is a plain one), folded.
+QString mnemonicOf(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != u'&')
+            continue;
+        if (text.at(i + 1) != u'&')
+            return text.mid(i + 1, 1).toCaseFolded();
+        ++i;
+    }
+    return {};
+}
+
+// Alt with a letter that two visible controls under root answer to, which makes the key
+// move between them instead of acting: "a: \"Cl&ass...\", \"Practice &adapts...\"".
+QStringList mnemonicClashes(QWidget* root)
+{
+    QMap<QString, QStringList> texts;
+    const auto note = [&texts](const QString& text) {
+        const QString letter = mnemonicOf(text);
+        if (!letter.isEmpty())
+            texts[letter] << u'"' + text + u'"';
+    };
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(root))
+            continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            note(button->text());
+        else if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy())
+            note(label->text());
+        else if (auto* group = qobject_cast<QGroupBox*>(widget))
+            note(group->title());
+        else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                note(tabs->tabText(i));
+        }
+    }
+    QStringList found;
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+        if (it->size() > 1)
+            found << it.key() + u": " + it->join(u", ");
+    }
+    return found;
+}
+
 // The folder QUIZZLE_SCREENSHOTS names, made if need be; empty when it is not set.
 QString screenshotFolder()
 {
@@ -165,6 +211,8 @@ void checkFit(QWidget* window, const QString& language, const QString& state)
         window->grab().save(QDir(folder).filePath(language + u'-' + state + u".png"));
     const QStringList found = misfits(window);
     QVERIFY2(found.isEmpty(), qPrintable(state + u": " + found.join(u"; ")));
+    const QStringList clashes = mnemonicClashes(window);
+    QVERIFY2(clashes.isEmpty(), qPrintable(state + u": " + clashes.join(u"; ")));
 }
 
 // The run's problem log as a long session might leave it: every outcome, and numbers of
