@@ -18,6 +18,16 @@ namespace {
 constexpr int kRecentShowings = 3;
 constexpr int kFastForFluent = 2;
 
+// Appends to a list that gains one entry per showing of a fact and is kept for the whole
+// run: grown by a quarter at a time rather than doubled, so a long record's lists do not
+// hold nearly as much unused room as entries.
+template <typename T> void appendKept(QList<T>& list, T value)
+{
+    if (list.size() == list.capacity())
+        list.reserve(list.size() + list.size() / 4 + 16);
+    list.append(value);
+}
+
 QList<int> span(int low, int high)
 {
     QList<int> values;
@@ -349,10 +359,10 @@ void FactRecord::add(const RecordedAttempt& attempt)
     const int op = indexOf(attempt.operation);
     if (attempt.opensShowing) {
         if (attempt.responseMs && attempt.verdict != AttemptVerdict::Solved)
-            log.firstMs.append(*attempt.responseMs);
+            appendKept(log.firstMs, *attempt.responseMs);
         const ShowingOutcome outcome =
             showingOutcome(attempt.verdict, attempt.responseMs, m_threshold);
-        log.showings.append(outcome);
+        appendKept(log.showings, outcome);
         log.fastRightRun = outcome == ShowingOutcome::FastRight ? log.fastRightRun + 1 : 0;
         if (outcome == ShowingOutcome::Missed &&
             (!log.lastMissedDay.isValid() || attempt.day > log.lastMissedDay))
