@@ -8,7 +8,8 @@
 #   base A, base B  the earlier build, twice: how far it strays from itself in this run
 #   record          this build with the record copied in afresh before every run
 #   no record       this build with no record at all (the folder removed before each run)
-# The earlier build runs in the same home, the record in place (it does not read it).
+# The earlier build runs in the same home with the record in place, or with BASE_RECORD
+# when it reads a record of its own (an earlier version of the file).
 # The record is read just after the first frame: each session with the record checks that
 # the program had read at least the file's size from files and then sat idle, so its
 # peak includes the record read and folded.
@@ -16,6 +17,8 @@
 # Usage: BASE=<earlier build's quizzle> bench/compare.sh
 #   RECORD=<record.sqlite>   the record to start over (made by quizzle_make_record from
 #                            this build, 100 000 attempts, unless given)
+#   BASE_RECORD=<file>       the record the earlier build starts over instead, when it
+#                            reads one: the same attempts in the file's earlier version
 #   RUNS=25 IDLE_SECONDS=2 BUILD_DIR=build-bench
 #   OUT=<folder>             keeps every run's figures there (startup.tsv in ms,
 #                            memory.tsv in KB; columns base A, base B, record, no record)
@@ -29,6 +32,8 @@ base=${BASE:?"BASE=<the earlier build's quizzle binary> bench/compare.sh"}
 base=$(realpath "$base")
 record=${RECORD:-}
 [[ -z $record ]] || record=$(realpath "$record")
+base_record=${BASE_RECORD:-}
+[[ -z $base_record ]] || base_record=$(realpath "$base_record")
 runs=${RUNS:-25}
 idle_seconds=${IDLE_SECONDS:-2}
 build=${BUILD_DIR:-build-bench}
@@ -64,7 +69,11 @@ prepare() {
     rm -rf "$data"
     [[ $1 == empty ]] && return
     mkdir -m 700 "$data"
-    cp "$record" "$data/record.sqlite"
+    if [[ $1 == base_* && -n $base_record ]]; then
+        cp "$base_record" "$data/record.sqlite"
+    else
+        cp "$record" "$data/record.sqlite"
+    fi
     chmod 600 "$data/record.sqlite"
 }
 program() { [[ $1 == base_* ]] && echo "$base" || echo "$quizzle"; }
