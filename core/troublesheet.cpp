@@ -10,22 +10,6 @@ namespace quizzle {
 
 namespace {
 
-int weakness(FactState state)
-{
-    switch (state) {
-    case FactState::Missed:
-        return 0;
-    case FactState::Learning:
-        return 1;
-    case FactState::Slow:
-        return 2;
-    case FactState::Fluent:
-    case FactState::NotSeen:
-        break;
-    }
-    return 3;
-}
-
 bool isTrouble(FactState state)
 {
     return state == FactState::Missed || state == FactState::Slow || state == FactState::Learning;

@@ -542,7 +542,7 @@ void TestPracticeSheetDialog::unsavedSheetNumberIsReported()
 
 void TestPracticeSheetDialog::troubleSheetForAPupil()
 {
-    RecordStore store(m_tp->m_dir.filePath(QStringLiteral("data/Quizzle")));
+    RecordStore store(m_tp->recordFolder());
     QCOMPARE(store.open(), RecordStore::Problem::None);
     const qint64 anna = store.addPupil(QStringLiteral("Anna"), false);
     const qint64 ben = store.addPupil(QStringLiteral("Ben"), false);
@@ -617,7 +617,7 @@ void TestPracticeSheetDialog::troubleSheetForAPupil()
 // the computer's user's.
 void TestPracticeSheetDialog::withoutPupilsSheetsAsEver()
 {
-    RecordStore store(m_tp->m_dir.filePath(QStringLiteral("data/Quizzle")));
+    RecordStore store(m_tp->recordFolder());
     QCOMPARE(store.open(), RecordStore::Problem::None);
     miss(store, Operation::Addition, 9, 6, m_tp->clock.today());
     test::TestPlatform plain;
@@ -650,7 +650,7 @@ void TestPracticeSheetDialog::withoutPupilsSheetsAsEver()
 // The pupil and the trouble facts come between the print options and the printer.
 void TestPracticeSheetDialog::pupilChoiceByTab()
 {
-    RecordStore store(m_tp->m_dir.filePath(QStringLiteral("data/Quizzle")));
+    RecordStore store(m_tp->recordFolder());
     QCOMPARE(store.open(), RecordStore::Problem::None);
     QVERIFY(store.choosePupil(store.addPupil(QStringLiteral("Anna"), false), 1));
     m_tp->record = &store;
