@@ -104,6 +104,7 @@ private Q_SLOTS:
     void fromTheProgressWindow();
     void f9StartsANewRun();
     void removingThePupilPractising();
+    void forgettingTakesEveryPupil();
 };
 
 void TestPupilWindows::noPupilsNoQuestion()
@@ -488,6 +489,42 @@ void TestPupilWindows::removingThePupilPractising()
     d.type(u"+"_qs);
     d.answerRight();
     QCOMPARE(drill.store.attemptCount(), 1);
+}
+
+void TestPupilWindows::forgettingTakesEveryPupil()
+{
+    TestPlatform tp;
+    tp.settings->write(u"NoPass"_qs, u"1"_qs);
+    listPupils(tp, {u"Ann"_qs, u"Bo"_qs});
+    ModalScript start;
+    start.then(u"frmWho"_qs, typeInto(u"2\r"_qs));
+    Drill drill(tp, &start);
+    MainDriver& d = *drill.driver;
+    d.type(u"+"_qs);
+    d.answerRight();
+    // Two attempts of Ann's, as another run left them.
+    QVERIFY(drill.store.choosePupil(drill.store.pupils().first().id, 1));
+    RecordedAttempt earlier;
+    earlier.day = QDate(2026, 12, 12);
+    QVERIFY(drill.store.add(earlier));
+    QVERIFY(drill.store.add(earlier));
+    QVERIFY(drill.store.choosePupil(d.shared.pupil.id, 2));
+
+    // The question counts what goes: every pupil's attempts, and the pupils themselves.
+    tp.messages.answers = {MessageBoxes::Answer::Yes};
+    ModalScript script;
+    script.then(u"frmProgress"_qs, [](QDialog* w) {
+        control<QPushButton>(w, "cmdForget")->click();
+        w->accept();
+    });
+    QVERIFY(d.throughKeys({Qt::Key_F8}, script).isEmpty());
+    const QString asked = tp.messages.shown.last().text;
+    QVERIFY2(asked.contains(u"every pupil"_qs) && asked.contains(u"Attempts it holds: 3."_qs),
+             qPrintable(asked));
+    QVERIFY(drill.store.pupils().isEmpty());
+    QCOMPARE(drill.store.attemptCountAll(), 0);
+    QCOMPARE(d.shared.pupil, Pupil());
+    QCOMPARE(d.window->windowTitle(), u"Quizzle"_qs);
 }
 
 QTEST_MAIN(TestPupilWindows)
