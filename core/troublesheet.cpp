@@ -31,9 +31,6 @@ QList<Fact> troubleFacts(const FactRecord& record, Operation op, const NumberRan
     record.forEachSeen(op, [&](const Fact& fact, const FactRecord::FactHistory& history) {
         if (!isTrouble(history.state) || !space.contains(fact))
             return;
-        // The sheet puts the larger number on the left: 3 x 12 is never one of its problems.
-        if (op != Operation::Division && fact.first < fact.second)
-            return;
         const auto missed =
             std::count(history.showings.cbegin(), history.showings.cend(), ShowingOutcome::Missed);
         found.append({fact, int(missed), history.state, history.lastMissedDay});
