@@ -36,6 +36,8 @@ QList<int> span(int low, int high)
     return values;
 }
 
+} // namespace
+
 int weakness(FactState state)
 {
     switch (state) {
@@ -52,8 +54,6 @@ int weakness(FactState state)
     }
     return 4;
 }
-
-} // namespace
 
 size_t qHash(const Fact& fact, size_t seed)
 {

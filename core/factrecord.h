@@ -112,6 +112,9 @@ inline constexpr int kLongestFluentInterval = 32;
 // Days until a fact whose showings end in this many fast right ones is due again.
 int fluentInterval(int fastRightRun);
 
+// A state's place from the weakest: missed, learning, slow, fluent, then not seen.
+int weakness(FactState state);
+
 // "fluent", "not seen" ...
 QString stateName(FactState state);
 // A one-character mark that tells the state apart without colour: "+" fluent, "~" slow,

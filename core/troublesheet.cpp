@@ -10,22 +10,6 @@ namespace quizzle {
 
 namespace {
 
-int weakness(FactState state)
-{
-    switch (state) {
-    case FactState::Missed:
-        return 0;
-    case FactState::Learning:
-        return 1;
-    case FactState::Slow:
-        return 2;
-    case FactState::Fluent:
-    case FactState::NotSeen:
-        break;
-    }
-    return 3;
-}
-
 bool isTrouble(FactState state)
 {
     return state == FactState::Missed || state == FactState::Slow || state == FactState::Learning;
@@ -46,9 +30,6 @@ QList<Fact> troubleFacts(const FactRecord& record, Operation op, const NumberRan
     QList<Candidate> found;
     record.forEachSeen(op, [&](const Fact& fact, const FactRecord::FactHistory& history) {
         if (!isTrouble(history.state) || !space.contains(fact))
-            return;
-        // The sheet puts the larger number on the left: 3 x 12 is never one of its problems.
-        if (op != Operation::Division && fact.first < fact.second)
             return;
         const auto missed =
             std::count(history.showings.cbegin(), history.showings.cend(), ShowingOutcome::Missed);

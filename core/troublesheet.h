@@ -13,10 +13,10 @@ namespace quizzle {
 
 class NumberRanges;
 
-// The pupil's trouble facts of op that a sheet can carry: facts of the range as the sheet
-// draws them (the larger number on the left, but for division), most missed showings
-// first, then the weakest state (missed, learning, slow), then the most recently missed,
-// then in the order of the numbers.
+// The pupil's trouble facts of op in its range, most missed showings first, then the
+// weakest state (missed, learning, slow), then the most recently missed, then in the order
+// of the numbers. Each is printed as the pupil was shown it: a missed 3 x 12 stays 3 x 12,
+// though a sheet's own draws put the larger number on the left.
 QList<Fact> troubleFacts(const FactRecord& record, Operation op, const NumberRanges& ranges);
 
 // Replaces all 35 records of sheet (of trouble's operation, sheet.operation): the trouble

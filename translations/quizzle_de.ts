@@ -1342,6 +1342,11 @@ Möchtest du das Lösungsblatt stattdessen als PDF-Datei speichern?</translation
         <source>Every pupil&apos;s progress side by side</source>
         <translation>Der Fortschritt aller Schüler nebeneinander</translation>
     </message>
+    <message>
+        <source>Forget the record of every pupil? Attempts it holds: %1. They are deleted from this computer, with the list of pupils and any damaged copies kept aside.</source>
+        <extracomment>%1 is the number of attempts of all pupils together</extracomment>
+        <translation>Verlauf aller Schüler löschen? Versuche darin: %1. Sie werden von diesem Computer gelöscht, ebenso die Liste der Schüler und beiseitegelegte beschädigte Kopien.</translation>
+    </message>
 </context>
 <context>
     <name>quizzle::PupilChooser</name>

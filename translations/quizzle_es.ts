@@ -1342,6 +1342,11 @@ Save the answer sheet as a PDF file instead?</source>
         <source>Every pupil&apos;s progress side by side</source>
         <translation>El progreso de cada alumno, uno al lado del otro</translation>
     </message>
+    <message>
+        <source>Forget the record of every pupil? Attempts it holds: %1. They are deleted from this computer, with the list of pupils and any damaged copies kept aside.</source>
+        <extracomment>%1 is the number of attempts of all pupils together</extracomment>
+        <translation>¿Borrar el historial de todos los alumnos? Intentos que contiene: %1. Se borran de este ordenador, junto con la lista de alumnos y las copias dañadas apartadas.</translation>
+    </message>
 </context>
 <context>
     <name>quizzle::PupilChooser</name>

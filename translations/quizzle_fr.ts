@@ -1342,6 +1342,11 @@ Enregistrer plutôt le corrigé en fichier PDF&#xa0;?</translation>
         <source>Every pupil&apos;s progress side by side</source>
         <translation>Les progrès de chaque élève côte à côte</translation>
     </message>
+    <message>
+        <source>Forget the record of every pupil? Attempts it holds: %1. They are deleted from this computer, with the list of pupils and any damaged copies kept aside.</source>
+        <extracomment>%1 is the number of attempts of all pupils together</extracomment>
+        <translation>Effacer l&apos;historique de tous les élèves&#xa0;? Essais qu&apos;il contient&#xa0;: %1. Ils sont supprimés de cet ordinateur, avec la liste des élèves et les copies endommagées mises de côté.</translation>
+    </message>
 </context>
 <context>
     <name>quizzle::PupilChooser</name>

@@ -1342,6 +1342,11 @@ Save the answer sheet as a PDF file instead?</source>
         <source>Every pupil&apos;s progress side by side</source>
         <translation>Успіхи всіх учнів поруч</translation>
     </message>
+    <message>
+        <source>Forget the record of every pupil? Attempts it holds: %1. They are deleted from this computer, with the list of pupils and any damaged copies kept aside.</source>
+        <extracomment>%1 is the number of attempts of all pupils together</extracomment>
+        <translation>Очистити журнал усіх учнів? Спроб у ньому: %1. Їх буде видалено з цього комп&apos;ютера разом зі списком учнів і відкладеними пошкодженими копіями.</translation>
+    </message>
 </context>
 <context>
     <name>quizzle::PupilChooser</name>

@@ -364,13 +364,20 @@ void ProgressDialog::forget()
     RecordStore* store = m_recorder.store();
     if (!store || !teacherAllowed())
         return;
-    const int count = store->attemptCount();
-    //: %1 is the number of attempts the record holds
-    if (m_platform.messages.show(this,
-                                 tr("Forget the record? Attempts it holds: %1. They are deleted "
-                                    "from this computer, with any damaged copies kept aside.")
-                                     .arg(count),
-                                 MessageBoxes::Icon::Question, MessageBoxes::Buttons::YesNo,
+    // The record is one file for every pupil: forgetting it takes all of them.
+    const bool pupilsListed = !store->pupils().isEmpty();
+    const QString question =
+        pupilsListed
+            //: %1 is the number of attempts of all pupils together
+            ? tr("Forget the record of every pupil? Attempts it holds: %1. They are deleted "
+                 "from this computer, with the list of pupils and any damaged copies kept aside.")
+                  .arg(store->attemptCountAll())
+            //: %1 is the number of attempts the record holds
+            : tr("Forget the record? Attempts it holds: %1. They are deleted "
+                 "from this computer, with any damaged copies kept aside.")
+                  .arg(store->attemptCount());
+    if (m_platform.messages.show(this, question, MessageBoxes::Icon::Question,
+                                 MessageBoxes::Buttons::YesNo,
                                  tr("Forget the record")) != MessageBoxes::Answer::Yes)
         return;
     store->forget();

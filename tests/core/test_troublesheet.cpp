@@ -92,8 +92,8 @@ void TestTroubleSheet::troubleFacts_data()
         << QStringList{u"0 9*9 MFF"_qs, u"0 8*8 SFF"_qs} << u"*"_qs << QString();
     QTest::newRow("the later miss first among equals")
         << QStringList{u"3 9*2 M"_qs, u"1 3*3 M"_qs, u"2 8*7 M"_qs} << u"*"_qs << u"3*3 8*7 9*2"_qs;
-    QTest::newRow("only the larger number on the left")
-        << QStringList{u"0 3*7 M"_qs, u"0 7*3 M"_qs} << u"*"_qs << u"7*3"_qs;
+    QTest::newRow("either way round, as shown")
+        << QStringList{u"0 7*3 M"_qs, u"0 3*7 M"_qs, u"0 5+17 M"_qs} << u"*"_qs << u"3*7 7*3"_qs;
     QTest::newRow("only the range's facts")
         << QStringList{u"0 12*2 M"_qs, u"0 9*1 M"_qs, u"0 9*2 M"_qs} << u"*"_qs << u"9*2"_qs;
     QTest::newRow("only the sheet's operation")

@@ -50,6 +50,8 @@ public:
     // The services, with the given store or print service in place of this platform's own.
     Platform platform(SettingsStore* store = nullptr, PrintService* printService = nullptr);
     QString settingsPath() const { return m_dir.filePath(QStringLiteral("quizzle.ini")); }
+    // A folder for a record of attempts of this platform's own.
+    QString recordFolder() const { return m_dir.filePath(QStringLiteral("data/Quizzle")); }
 
     QTemporaryDir m_dir;
     std::unique_ptr<QSettingsStore> settings;

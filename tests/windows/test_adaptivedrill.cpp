@@ -4,6 +4,7 @@
 #include "platform/recordstore.h"
 #include "support/maindriver.h"
 #include "support/modalscript.h"
+#include "support/recorddrill.h"
 #include "windows/practicerecorder.h"
 
 #include <QAccessible>
@@ -17,11 +18,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString recordFolder(const TestPlatform& tp)
-{
-    return tp.m_dir.filePath(QStringLiteral("data/Quizzle"));
-}
-
 // "Who is practising?": chooses the entry of that number.
 ModalScript::Action choose(int number)
 {
@@ -32,23 +28,10 @@ ModalScript::Action choose(int number)
     };
 }
 
-// The main window over tp with a record in tp's folder, once the record is open; at
-// start, script acts on the windows that open before the drill (none without pupils).
-struct Drill
+// The drill over a record, with what it shows and the adapting switch.
+struct Drill : RecordDrill
 {
-    explicit Drill(TestPlatform& tp, ModalScript* atStart = nullptr) : store(recordFolder(tp))
-    {
-        tp.record = &store;
-        ModalScript none;
-        ModalScript& script = atStart ? *atStart : none;
-        script.run([&] {
-            driver = std::make_unique<MainDriver>(tp);
-            QTRY_VERIFY(driver->window->recorder().isOpen());
-            QTRY_VERIFY(script.finished());
-            QTRY_VERIFY(!QApplication::activeModalWidget());
-        });
-    }
-    ~Drill() { driver.reset(); }
+    using RecordDrill::RecordDrill;
     Fact shown() const
     {
         const DrillSession& s = driver->window->session();
@@ -79,9 +62,6 @@ struct Drill
             qWarning() << problems;
         return states;
     }
-
-    RecordStore store;
-    std::unique_ptr<MainDriver> driver;
 };
 
 } // namespace
@@ -164,7 +144,7 @@ void TestAdaptiveDrill::missedFactComesBackWhenThePupilIsChosenAgain()
     TestPlatform tp;
     {
         // Ann practises with the switch on, Ben without; Ann chosen last.
-        RecordStore store(recordFolder(tp));
+        RecordStore store(tp.recordFolder());
         store.open();
         const qint64 ben = store.addPupil(u"Ben"_qs, false);
         const qint64 ann = store.addPupil(u"Ann"_qs, false);

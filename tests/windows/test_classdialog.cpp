@@ -23,7 +23,7 @@ namespace {
 // "sign left right verdict" (R right within a second, W wrong) made today.
 struct Class
 {
-    explicit Class(TestPlatform& tp) : store(tp.m_dir.filePath(QStringLiteral("data/Quizzle")))
+    explicit Class(TestPlatform& tp) : store(tp.recordFolder())
     {
         store.open();
         tp.record = &store;

@@ -542,12 +542,12 @@ void TestPracticeSheetDialog::unsavedSheetNumberIsReported()
 
 void TestPracticeSheetDialog::troubleSheetForAPupil()
 {
-    RecordStore store(m_tp->m_dir.filePath(QStringLiteral("data/Quizzle")));
+    RecordStore store(m_tp->recordFolder());
     QCOMPARE(store.open(), RecordStore::Problem::None);
     const qint64 anna = store.addPupil(QStringLiteral("Anna"), false);
     const qint64 ben = store.addPupil(QStringLiteral("Ben"), false);
-    // Anna misses 20 multiplication facts of the sheet's range, 12 x 3 twice; Ben practises
-    // and is the pupil practising now.
+    // Anna misses 21 multiplication facts of the sheet's range, 12 x 3 twice, and 3 x 12 the
+    // smaller number first, as the drill may show it; Ben is the pupil practising now.
     QVERIFY(store.choosePupil(anna, 1));
     const QDate today = m_tp->clock.today();
     int missed = 0;
@@ -556,7 +556,7 @@ void TestPracticeSheetDialog::troubleSheetForAPupil()
             miss(store, Operation::Multiplication, left, right, today);
     }
     miss(store, Operation::Multiplication, 12, 3, today);
-    miss(store, Operation::Multiplication, 3, 12, today); // never on a sheet
+    miss(store, Operation::Multiplication, 3, 12, today);
     QVERIFY(store.choosePupil(ben, 2));
     miss(store, Operation::Multiplication, 5, 4, today);
     m_tp->record = &store;
@@ -586,8 +586,9 @@ void TestPracticeSheetDialog::troubleSheetForAPupil()
     QCOMPARE(m_tp->printers.documents.size(), size_t(3));
     const QList<Fact> facts =
         troubleFacts(store.read(anna), Operation::Multiplication, m_shared.ranges);
-    QCOMPARE(facts.size(), 20);
+    QCOMPARE(facts.size(), 21);
     QCOMPARE(facts.first(), (Fact{Operation::Multiplication, 12, 3}));
+    QVERIFY(facts.contains(Fact{Operation::Multiplication, 3, 12}));
     const auto& records = w->sheet().records;
     for (int i = 0; i < facts.size(); ++i) {
         const Fact& f = facts.at(i);
@@ -617,7 +618,7 @@ void TestPracticeSheetDialog::troubleSheetForAPupil()
 // the computer's user's.
 void TestPracticeSheetDialog::withoutPupilsSheetsAsEver()
 {
-    RecordStore store(m_tp->m_dir.filePath(QStringLiteral("data/Quizzle")));
+    RecordStore store(m_tp->recordFolder());
     QCOMPARE(store.open(), RecordStore::Problem::None);
     miss(store, Operation::Addition, 9, 6, m_tp->clock.today());
     test::TestPlatform plain;
@@ -650,7 +651,7 @@ void TestPracticeSheetDialog::withoutPupilsSheetsAsEver()
 // The pupil and the trouble facts come between the print options and the printer.
 void TestPracticeSheetDialog::pupilChoiceByTab()
 {
-    RecordStore store(m_tp->m_dir.filePath(QStringLiteral("data/Quizzle")));
+    RecordStore store(m_tp->recordFolder());
     QCOMPARE(store.open(), RecordStore::Problem::None);
     QVERIFY(store.choosePupil(store.addPupil(QStringLiteral("Anna"), false), 1));
     m_tp->record = &store;

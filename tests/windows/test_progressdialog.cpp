@@ -4,6 +4,7 @@
 #include "support/maindriver.h"
 #include "support/modalscript.h"
 #include "support/printcheck.h"
+#include "support/recorddrill.h"
 #include "windows/practicerecorder.h"
 #include "windows/progressdialog.h"
 #include "windows/widgets.h"
@@ -26,24 +27,7 @@ using namespace quizzle::test;
 
 namespace {
 
-QString recordFolder(const TestPlatform& tp)
-{
-    return tp.m_dir.filePath(QStringLiteral("data/Quizzle"));
-}
-
-// The main window over tp with a record in tp's folder, once the record is open.
-struct Drill
-{
-    explicit Drill(TestPlatform& tp) : store(recordFolder(tp))
-    {
-        tp.record = &store;
-        driver = std::make_unique<MainDriver>(tp);
-        QTRY_VERIFY(driver->window->recorder().isOpen());
-    }
-    ~Drill() { driver.reset(); }
-    RecordStore store;
-    std::unique_ptr<MainDriver> driver;
-};
+using Drill = RecordDrill;
 
 // The spoken name of the focused cell, as a screen reader asks for it.
 QString focusedCellName(QTableWidget* table)
@@ -82,7 +66,7 @@ private Q_SLOTS:
 void TestProgressDialog::openedOnlyAfterTheFirstFrame()
 {
     TestPlatform tp;
-    RecordStore store(recordFolder(tp));
+    RecordStore store(tp.recordFolder());
     tp.record = &store;
     RunState run;
     MainWindow window(run, tp.platform());
@@ -156,15 +140,15 @@ void TestProgressDialog::problemAtStartIsTold()
     QFETCH(QString, file);
     QFETCH(QString, words);
     TestPlatform tp;
-    QDir().mkpath(recordFolder(tp));
-    const QString path = QDir(recordFolder(tp)).filePath(QLatin1String(RecordStore::kFileName));
+    QDir().mkpath(tp.recordFolder());
+    const QString path = QDir(tp.recordFolder()).filePath(QLatin1String(RecordStore::kFileName));
     if (file == u"damaged") {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(10000, 'z'));
     } else {
         {
-            RecordStore made(recordFolder(tp));
+            RecordStore made(tp.recordFolder());
             made.open();
         }
         auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
@@ -313,7 +297,7 @@ void TestProgressDialog::readInSlicesAfterTheFirstFrame()
     TestPlatform tp;
     constexpr int kStored = 4500; // more than two slices
     {
-        RecordStore filling(recordFolder(tp));
+        RecordStore filling(tp.recordFolder());
         QCOMPARE(filling.open(), RecordStore::Problem::None);
         RecordedAttempt a;
         for (int i = 0; i < kStored; ++i) {
@@ -327,7 +311,7 @@ void TestProgressDialog::readInSlicesAfterTheFirstFrame()
             QVERIFY(filling.add(a));
         }
     }
-    RecordStore store(recordFolder(tp));
+    RecordStore store(tp.recordFolder());
     tp.record = &store;
     QWidget window;
     PracticeRecorder recorder(tp.platform(), &window);
@@ -395,7 +379,7 @@ void TestProgressDialog::facesMenuOpensIt()
 void TestProgressDialog::wideRangeListsWeakestFirst()
 {
     TestPlatform tp;
-    RecordStore store(recordFolder(tp));
+    RecordStore store(tp.recordFolder());
     QCOMPARE(store.open(), RecordStore::Problem::None);
     RecordedAttempt a;
     a.day = tp.clock.today();
@@ -458,7 +442,7 @@ void TestProgressDialog::csvRoundTrip()
 void TestProgressDialog::printedMarks()
 {
     TestPlatform tp;
-    RecordStore store(recordFolder(tp));
+    RecordStore store(tp.recordFolder());
     QCOMPARE(store.open(), RecordStore::Problem::None);
     RecordedAttempt a;
     a.day = tp.clock.today();
@@ -555,7 +539,7 @@ void TestProgressDialog::forgetTheRecord()
 void TestProgressDialog::everyControlByTab()
 {
     TestPlatform tp;
-    RecordStore store(recordFolder(tp));
+    RecordStore store(tp.recordFolder());
     RunState run;
     QWidget owner;
     tp.record = &store;
@@ -589,7 +573,7 @@ void TestProgressDialog::everyControlByTab()
 void TestProgressDialog::chartDrawsTheDays()
 {
     TestPlatform tp;
-    RecordStore store(recordFolder(tp));
+    RecordStore store(tp.recordFolder());
     RunState run;
     QWidget owner;
     tp.record = &store;

@@ -2,6 +2,7 @@
 #include "platform/recordstore.h"
 #include "support/maindriver.h"
 #include "support/modalscript.h"
+#include "support/recorddrill.h"
 #include "windows/practicerecorder.h"
 #include "windows/widgets.h"
 
@@ -18,17 +19,12 @@ using namespace quizzle::test;
 
 namespace {
 
-QString recordFolder(const TestPlatform& tp)
-{
-    return tp.m_dir.filePath(QStringLiteral("data/Quizzle"));
-}
-
 // Lists pupils in tp's record before the program starts; lastChosen (ms) per pupil, 0 for
 // never. Their ids, in the order given.
 QList<qint64> listPupils(const TestPlatform& tp, const QStringList& names,
                          const QList<qint64>& lastChosen = {})
 {
-    RecordStore store(recordFolder(tp));
+    RecordStore store(tp.recordFolder());
     store.open();
     QList<qint64> ids;
     for (int i = 0; i < names.size(); ++i) {
@@ -60,27 +56,7 @@ ModalScript::Action typeInto(const QString& keys)
     };
 }
 
-// The main window over tp with a record in tp's folder; at start, script acts on the
-// windows that open before the drill (none when pupils are not listed).
-struct Drill
-{
-    explicit Drill(TestPlatform& tp, ModalScript* atStart = nullptr) : store(recordFolder(tp))
-    {
-        tp.record = &store;
-        ModalScript none;
-        ModalScript& script = atStart ? *atStart : none;
-        script.run([&] {
-            driver = std::make_unique<MainDriver>(tp);
-            QTRY_VERIFY(driver->window->recorder().isOpen());
-            // The question comes a turn of the event loop after the record opens.
-            QTRY_VERIFY(script.finished());
-            QTRY_VERIFY(!QApplication::activeModalWidget());
-        });
-    }
-    ~Drill() { driver.reset(); }
-    RecordStore store;
-    std::unique_ptr<MainDriver> driver;
-};
+using Drill = RecordDrill;
 
 // Opens an entry of the main window's face menu and acts on the windows it opens.
 QStringList throughMenu(MainDriver& d, const QString& entry, ModalScript& script)
@@ -128,6 +104,7 @@ private Q_SLOTS:
     void fromTheProgressWindow();
     void f9StartsANewRun();
     void removingThePupilPractising();
+    void forgettingTakesEveryPupil();
 };
 
 void TestPupilWindows::noPupilsNoQuestion()
@@ -512,6 +489,42 @@ void TestPupilWindows::removingThePupilPractising()
     d.type(u"+"_qs);
     d.answerRight();
     QCOMPARE(drill.store.attemptCount(), 1);
+}
+
+void TestPupilWindows::forgettingTakesEveryPupil()
+{
+    TestPlatform tp;
+    tp.settings->write(u"NoPass"_qs, u"1"_qs);
+    listPupils(tp, {u"Ann"_qs, u"Bo"_qs});
+    ModalScript start;
+    start.then(u"frmWho"_qs, typeInto(u"2\r"_qs));
+    Drill drill(tp, &start);
+    MainDriver& d = *drill.driver;
+    d.type(u"+"_qs);
+    d.answerRight();
+    // Two attempts of Ann's, as another run left them.
+    QVERIFY(drill.store.choosePupil(drill.store.pupils().first().id, 1));
+    RecordedAttempt earlier;
+    earlier.day = QDate(2026, 12, 12);
+    QVERIFY(drill.store.add(earlier));
+    QVERIFY(drill.store.add(earlier));
+    QVERIFY(drill.store.choosePupil(d.shared.pupil.id, 2));
+
+    // The question counts what goes: every pupil's attempts, and the pupils themselves.
+    tp.messages.answers = {MessageBoxes::Answer::Yes};
+    ModalScript script;
+    script.then(u"frmProgress"_qs, [](QDialog* w) {
+        control<QPushButton>(w, "cmdForget")->click();
+        w->accept();
+    });
+    QVERIFY(d.throughKeys({Qt::Key_F8}, script).isEmpty());
+    const QString asked = tp.messages.shown.last().text;
+    QVERIFY2(asked.contains(u"every pupil"_qs) && asked.contains(u"Attempts it holds: 3."_qs),
+             qPrintable(asked));
+    QVERIFY(drill.store.pupils().isEmpty());
+    QCOMPARE(drill.store.attemptCountAll(), 0);
+    QCOMPARE(d.shared.pupil, Pupil());
+    QCOMPARE(d.window->windowTitle(), u"Quizzle"_qs);
 }
 
 QTEST_MAIN(TestPupilWindows)
